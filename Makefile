@@ -1,0 +1,40 @@
+# Front door for building, playing, testing and benchmarking the game.
+BUILD_DIR ?= build
+BUILD_TYPE ?= RelWithDebInfo
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+ifeq ($(CI),true)
+CMAKE_FLAGS += -DLEAPLING_WERROR=ON
+endif
+
+.PHONY: all deps configure build play test bench demo clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+$(BUILD_DIR)/build.ninja:
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+
+configure: deps $(BUILD_DIR)/build.ninja
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+play: build
+	$(BUILD_DIR)/leapling
+
+test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b || exit 1; done
+
+demo: build
+	mkdir -p $(BUILD_DIR)/demo
+	$(BUILD_DIR)/leapling --headless --scene Demo --frames 180 \
+		--screenshot $(BUILD_DIR)/demo/screenshot.png --report $(BUILD_DIR)/demo/report.json
+
+clean:
+	rm -rf $(BUILD_DIR)

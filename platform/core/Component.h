@@ -1,0 +1,97 @@
+#pragma once
+// The base of every behaviour attached to a GameObject.
+//
+// Hook contract (the engine calls these; all are empty by default):
+//  - Awake: once, the first time the object is active in the hierarchy. During a scene
+//    load every active object's Awake and OnEnable run, in file order depth first,
+//    before any Start.
+//  - OnEnable: each time the component becomes enabled while its object is active in
+//    the hierarchy; after Awake the first time.
+//  - Start: once, before the component's first Update (or FixedUpdate).
+//  - FixedUpdate: every fixed step of 0.02 s, before the physics step.
+//  - Update: every frame, in creation order; LateUpdate after every Update and after
+//    the animations have advanced.
+//  - OnDisable: when the component or its object stops being active, and before
+//    OnDestroy.
+//  - OnTriggerEnter2D / Stay / Exit and OnCollisionEnter2D: after a physics step, with
+//    the other collider. Any change to objects, colliders or layers is safe in them.
+//  - OnApplicationPause(true) when the program loses focus or is sent to the background,
+//    (false) when it comes back.
+//  - OnDestroy: when the component or its object is destroyed (end of the frame).
+// A hook may create, activate, deactivate or destroy objects; destruction and scene
+// loads always take effect at the end of the frame.
+#include <memory>
+#include <string>
+
+#include "platform/core/Field.h"
+
+namespace lp {
+
+class Collider2D;
+class GameObject;
+class Transform;
+class World;
+
+// Declares the class's registered name and lets Instantiate make a fresh copy of it.
+// Put it in the public part of every component class.
+#define LP_COMPONENT(ClassName)                                                 \
+ public:                                                                        \
+  static constexpr const char* kTypeName = #ClassName;                          \
+  const char* TypeName() const override { return kTypeName; }                   \
+  std::unique_ptr<::lp::Component> CreateEmpty() const override {               \
+    return std::make_unique<ClassName>();                                       \
+  }
+
+class Component {
+ public:
+  static constexpr const char* kTypeName = "Component";
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  virtual const char* TypeName() const = 0;
+  virtual std::unique_ptr<Component> CreateEmpty() const = 0;
+  // Lists the serialised fields; derived classes call their base's Reflect first.
+  virtual void Reflect(FieldVisitor& v);
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+  virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+  virtual void OnCollisionEnter2D(Collider2D* /*other*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* transform() const;
+  World* world() const;
+
+  bool enabled() const { return enabled_; }
+  // Enabling or disabling calls OnEnable / OnDisable when the object is active.
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  template <class T> T* GetComponent() const;
+  template <class T> T* GetComponentInChildren() const;
+  template <class T> T* GetComponentInParent() const;
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledHooked_ = false;  // OnEnable ran and OnDisable has not yet
+  bool destroyed_ = false;
+  uint64_t creationIndex_ = 0;
+};
+
+}  // namespace lp

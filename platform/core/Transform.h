@@ -1,0 +1,55 @@
+#pragma once
+// Position, rotation about z and scale of an object, relative to its parent.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace lp {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject* owner) : gameObject_(owner) {}
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* parent() const;
+  int childCount() const;
+  Transform* GetChild(int index) const;
+  // The direct child with this name, or a path of names separated by '/'.
+  Transform* Find(const std::string& path) const;
+
+  Vector3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vector3 p);
+  float localRotation() const { return localRotation_; }  // degrees about z
+  void SetLocalRotation(float degrees);
+  Vector3 localScale() const { return localScale_; }
+  void SetLocalScale(Vector3 s);
+
+  // World space, through every parent.
+  Vector3 position() const;
+  void SetPosition(Vector3 p);
+  float rotation() const;  // degrees about z
+  void SetRotation(float degrees);
+  Quaternion rotationQuaternion() const { return Quaternion::FromZDegrees(rotation()); }
+  Vector3 lossyScale() const;
+  Vector2 TransformPoint(Vector2 local) const;
+  Vector2 InverseTransformPoint(Vector2 world) const;
+  void Translate(Vector3 delta) { SetPosition(position() + delta); }
+
+  // Rises whenever any transform anywhere changes, so that the physics layer can tell
+  // cheaply whether bodies must follow their objects.
+  static uint64_t ChangeEpoch() { return changeEpoch_; }
+  static void NoteChanged() { ++changeEpoch_; }
+
+ private:
+  GameObject* gameObject_;
+  Vector3 localPosition_{};
+  float localRotation_ = 0;
+  Vector3 localScale_{1, 1, 1};
+  static inline uint64_t changeEpoch_ = 1;
+};
+
+}  // namespace lp

@@ -1,0 +1,22 @@
+#pragma once
+// An engine subsystem that lives in a World and takes part in its frame: physics
+// steps in FixedStep, animations advance in AfterUpdate, and so on.
+namespace lp {
+
+class GameObject;
+class World;
+
+class WorldSystem {
+ public:
+  virtual ~WorldSystem() = default;
+  // Called once per fixed step, after every FixedUpdate.
+  virtual void FixedStep(float /*dt*/) {}
+  // Called once per frame after every Update and before every LateUpdate.
+  virtual void AfterUpdate(float /*dt*/) {}
+  // Called when an object's layer changes.
+  virtual void OnLayerChanged(GameObject* /*object*/) {}
+  // Called when the scene's objects have all been destroyed, before the next one loads.
+  virtual void OnSceneUnloaded() {}
+};
+
+}  // namespace lp
