@@ -12,9 +12,6 @@
 
 namespace lp {
 
-// The argument a data-driven call carries, if any.
-using MethodArg = std::variant<std::monostate, int, float, std::string>;
-
 class ComponentClass {
  public:
   using Factory = std::function<std::unique_ptr<Component>()>;
@@ -86,15 +83,6 @@ class ComponentRegistry {
 
  private:
   std::map<std::string, std::unique_ptr<ComponentClass>> classes_;
-};
-
-// A data-bound call: a method by name on a target object, with an optional argument.
-struct MethodCall {
-  GameObject* target = nullptr;
-  std::string method;
-  MethodArg argument;
-  // Calls it; false when no component of the target has the method.
-  bool Invoke() const;
 };
 
 }  // namespace lp

@@ -18,6 +18,7 @@ const char* FieldKindName(FieldKind kind) {
     case FieldKind::Sprite: return "sprite";
     case FieldKind::AudioClip: return "audio clip";
     case FieldKind::Controller: return "animator controller";
+    case FieldKind::Call: return "method call";
     case FieldKind::Array: return "array";
   }
   return "?";

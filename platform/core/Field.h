@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -15,6 +16,19 @@ namespace lp {
 
 class Component;
 class GameObject;
+
+// The argument a data-driven call carries, if any.
+using MethodArg = std::variant<std::monostate, int, float, std::string>;
+
+// A data-bound call: a method by name on a target object, with an optional argument.
+// Loading checks that some component of the target registered the method.
+struct MethodCall {
+  GameObject* target = nullptr;
+  std::string method;
+  MethodArg argument;
+  // Calls it; false when no component of the target has the method.
+  bool Invoke() const;
+};
 
 // A named asset, resolved by the subsystem that owns its kind (sprites by the renderer,
 // clips by the audio layer, controllers by the animator).
@@ -36,6 +50,7 @@ enum class FieldKind {
   ObjectRef,     // GameObject*: a path in the same scene or prefab, a map object id, or a prefab
   ComponentRef,  // T* for a component class T: the T on the referenced object
   Sprite, AudioClip, Controller,
+  Call,  // MethodCall: a registered method by name on a target object, for buttons and the like
   Array,
 };
 
@@ -96,6 +111,7 @@ LP_PLAIN_FIELD(SpriteRef, Sprite)
 LP_PLAIN_FIELD(AudioClipRef, AudioClip)
 LP_PLAIN_FIELD(ControllerRef, Controller)
 LP_PLAIN_FIELD(GameObject*, ObjectRef)
+LP_PLAIN_FIELD(MethodCall, Call)
 #undef LP_PLAIN_FIELD
 
 template <class T>

@@ -33,6 +33,13 @@ void CopyField(const FieldRef& from, const FieldRef& to, const RefRemap& remap) 
       to.component->set(it == remap.components.end() ? src : it->second);
       break;
     }
+    case FieldKind::Call: {
+      MethodCall call = from.As<MethodCall>();
+      auto it = remap.objects.find(call.target);
+      if (it != remap.objects.end()) call.target = it->second;
+      to.As<MethodCall>() = call;
+      break;
+    }
     case FieldKind::Array: {
       size_t n = from.array->size();
       to.array->resize(n);

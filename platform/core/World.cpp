@@ -311,6 +311,7 @@ void World::Step(float frameDeltaTime) {
   clock_.frameDeltaTime = std::clamp(frameDeltaTime, 0.f, Clock::kMaxDeltaTime);
   clock_.deltaTime = clock_.frameDeltaTime;
   RunPendingStarts();
+  for (auto& s : systems_) s->BeginFrame();
   RunFixedSteps();
   RunPendingStarts();
   ForEachLiveComponent([](Component* c) { c->Update(); });

@@ -9,6 +9,9 @@ class World;
 class WorldSystem {
  public:
   virtual ~WorldSystem() = default;
+  // Called at the start of every frame, before any fixed step or Update (pointer
+  // input reaches the interface here).
+  virtual void BeginFrame() {}
   // Called once per fixed step, after every FixedUpdate.
   virtual void FixedStep(float /*dt*/) {}
   // Called once per frame after every Update and before every LateUpdate.
