@@ -105,6 +105,14 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
   RefreshActiveInHierarchy(true);
 }
 
+GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
+  if (world_) return world_->Adopt(std::move(child), this);
+  GameObject* raw = child.get();
+  raw->parent_ = this;
+  children_.push_back(std::move(child));
+  return raw;
+}
+
 GameObject* GameObject::FindChild(const std::string& path) const {
   size_t slash = path.find('/');
   std::string head = path.substr(0, slash);

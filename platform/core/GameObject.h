@@ -42,6 +42,8 @@ class GameObject {
   // Moves this object under `newParent` (null: to the scene root), keeping its local
   // transform unless `keepWorldPosition`.
   void SetParent(GameObject* newParent, bool keepWorldPosition = false);
+  // Takes `child` as the last child; in a world this runs its hooks (see World::Adopt).
+  GameObject* AddChild(std::unique_ptr<GameObject> child);
   GameObject* FindChild(const std::string& path) const;
   // The chain of names from the scene root, separated by '/'.
   std::string Path() const;

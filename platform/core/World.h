@@ -52,6 +52,8 @@ class World {
   // inside the original point into the copy.
   GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
   GameObject* Instantiate(const GameObject* original, Vector3 position, GameObject* parent = nullptr);
+  // The same deep copy, detached: outside any world, with no hooks run (for loaders).
+  static std::unique_ptr<GameObject> DeepCopy(const GameObject& original);
   // Takes effect at the end of the frame.
   void Destroy(GameObject* object);
   void Destroy(Component* component);
@@ -111,7 +113,6 @@ class World {
   void NotifyLayerChanged(GameObject* object);
   static std::unique_ptr<GameObject> CloneShape(const GameObject& original, RefRemap& remap,
                                                 std::vector<std::pair<Component*, Component*>>& pairs);
-  static std::unique_ptr<GameObject> DeepCopy(const GameObject& original);
   static void Prune(GameObject* g);
 
   Clock clock_;

@@ -1,0 +1,51 @@
+#include "platform/data/JsonFile.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/AssetPaths.h"
+#include "platform/core/World.h"
+
+namespace lp {
+
+namespace {
+std::string LineAndColumn(const std::string& text, size_t byte) {
+  size_t line = 1, column = 1;
+  for (size_t i = 0; i < byte && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+}  // namespace
+
+nlohmann::json JsonFile::Parse(const std::string& text, const std::string& sourceName) {
+  try {
+    return nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    std::string message = e.what();
+    // The library's own text carries its id and position; keep only the description.
+    size_t colon = message.rfind(": ");
+    std::string what = colon == std::string::npos ? message : message.substr(colon + 2);
+    throw LoadError(sourceName + ": " + LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + what);
+  }
+}
+
+nlohmann::json JsonFile::Read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw LoadError(path + ": cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), path);
+}
+
+std::string JsonFile::Locate(const std::string& relative) {
+  if (auto found = AssetPaths::Resolve(relative)) return *found;
+  throw LoadError(relative + ": no such file in the data folders");
+}
+
+}  // namespace lp

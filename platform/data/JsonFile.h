@@ -1,0 +1,20 @@
+#pragma once
+// Reading JSON data files with errors that name the file, line and column.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace lp {
+
+class JsonFile {
+ public:
+  // Reads and parses `path`; throws LoadError naming the file (and the line and column
+  // of a syntax error).
+  static nlohmann::json Read(const std::string& path);
+  // Parses `text` that came from `sourceName`; throws LoadError like Read.
+  static nlohmann::json Parse(const std::string& text, const std::string& sourceName);
+  // Resolves a data-relative path ("scenes/1.json") through the asset roots, or throws.
+  static std::string Locate(const std::string& relative);
+};
+
+}  // namespace lp

@@ -1,0 +1,65 @@
+#pragma once
+// Builds detached object trees from scene and prefab JSON (docs/data-formats.md):
+// objects, components and their fields, prefab instances with overrides, and the
+// references between objects, which are resolved once the whole file is built.
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/GameObject.h"
+
+namespace lp {
+
+class SceneBuilder {
+ public:
+  explicit SceneBuilder(std::string sourceName);
+
+  const std::string& sourceName() const { return sourceName_; }
+
+  // Builds every node of a scene document {"objects": [...]} as a root.
+  void AddDocument(const nlohmann::json& document);
+  // Builds one node and its subtree under `parent` (null: a new root). Throws LoadError.
+  GameObject* AddNode(const nlohmann::json& node, GameObject* parent);
+  // A copy of the prefab `name` under `parent` (null: a new root), not yet overridden.
+  GameObject* AddPrefabInstance(const std::string& prefabName, GameObject* parent, const std::string& where);
+  // Applies the override keys of a node (name, tag, layer, active, transform,
+  // components, overrides, children) to an object built already.
+  void ApplyNode(GameObject& object, const nlohmann::json& node);
+  // Sets fields of `component` from {"field": value, ...}; "type" and "enabled" are
+  // handled here too. `objectPath` names the object in error messages.
+  void ApplyFields(Component& component, const nlohmann::json& fields, const std::string& objectPath);
+  // The first component of `type` on `object`, added when there is none.
+  Component& ComponentOfType(GameObject& object, const std::string& type, const std::string& objectPath);
+
+  // Map loaders name objects by number; a reference written as that number finds it.
+  void RegisterObjectId(int id, GameObject* object) { objectIds_[id] = object; }
+  GameObject* FindRoot(const std::string& path) const;
+
+  // Resolves every reference, checks every method call, and hands over the roots.
+  std::vector<std::unique_ptr<GameObject>> Finish();
+
+ private:
+  struct PendingReference {
+    FieldRef field;
+    nlohmann::json value;
+    GameObject* holder;
+    std::string where;
+  };
+  void ApplyTransform(GameObject& object, const nlohmann::json& transform, const std::string& where);
+  void ApplyLayer(GameObject& object, const nlohmann::json& layer, const std::string& where);
+  GameObject* ResolvePath(const std::string& path, GameObject* holder) const;
+  void Resolve(const PendingReference& ref);
+  GameObject* Attach(std::unique_ptr<GameObject> object, GameObject* parent);
+  std::string Where(const std::string& objectPath) const;
+
+  std::string sourceName_;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<PendingReference> references_;
+  std::unordered_map<int, GameObject*> objectIds_;
+};
+
+}  // namespace lp

@@ -1,0 +1,77 @@
+#include "platform/data/SceneCatalog.h"
+
+#include <filesystem>
+
+#include "platform/data/JsonFile.h"
+
+namespace lp {
+
+namespace {
+struct CatalogState {
+  std::vector<SceneEntry> entries;
+  std::vector<SceneEntry> extras;
+  SceneCatalog::MapLoader mapLoader;
+};
+CatalogState& State() {
+  static CatalogState state;
+  return state;
+}
+}  // namespace
+
+void SceneCatalog::Load(const std::string& relativePath) {
+  nlohmann::json doc = JsonFile::Read(JsonFile::Locate(relativePath));
+  if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array())
+    throw LoadError(relativePath + ": expected {\"scenes\": [...]}");
+  std::vector<SceneEntry> entries;
+  for (const auto& s : doc["scenes"]) {
+    if (!s.is_object() || !s.contains("name") || !s["name"].is_string() || !s.contains("file") || !s["file"].is_string())
+      throw LoadError(relativePath + ": each scene needs a \"name\" and a \"file\", got " + s.dump());
+    entries.push_back({s["name"].get<std::string>(), s["file"].get<std::string>(), s.value("map", std::string())});
+  }
+  State().entries = std::move(entries);
+}
+
+void SceneCatalog::SetEntries(std::vector<SceneEntry> entries) { State().entries = std::move(entries); }
+
+void SceneCatalog::AddExtraScene(const SceneEntry& entry) {
+  auto& extras = State().extras;
+  std::erase_if(extras, [&](const SceneEntry& e) { return e.name == entry.name; });
+  extras.push_back(entry);
+}
+
+const std::vector<SceneEntry>& SceneCatalog::Entries() { return State().entries; }
+
+std::optional<SceneEntry> SceneCatalog::Find(const std::string& name) {
+  for (const auto& list : {State().extras, State().entries})
+    for (const auto& e : list)
+      if (e.name == name) return e;
+  return std::nullopt;
+}
+
+void SceneCatalog::SetMapLoader(MapLoader loader) { State().mapLoader = std::move(loader); }
+
+void SceneCatalog::Install(World& world) {
+  std::vector<std::string> order;
+  for (const auto& e : State().entries) order.push_back(e.name);
+  world.SetBuildOrder(std::move(order));
+  world.SetSceneLoader([](World&, const std::string& name) { return Build(name); });
+}
+
+std::vector<std::unique_ptr<GameObject>> SceneCatalog::Build(const std::string& sceneName) {
+  auto entry = Find(sceneName);
+  if (!entry) throw LoadError("scene '" + sceneName + "' is not in scenes/build.json");
+  std::string relative = "scenes/" + entry->file;
+  SceneBuilder builder(relative);
+  builder.AddDocument(JsonFile::Read(JsonFile::Locate(relative)));
+  if (!entry->map.empty()) {
+    if (!State().mapLoader) throw LoadError("scene '" + sceneName + "' has a map but no map loader is installed");
+    // A map from the command line is a path of its own; shipped maps live below scenes/.
+    std::error_code ec;
+    std::string mapPath = std::filesystem::is_regular_file(entry->map, ec) ? entry->map
+                                                                           : JsonFile::Locate("scenes/" + entry->map);
+    State().mapLoader(builder, mapPath);
+  }
+  return builder.Finish();
+}
+
+}  // namespace lp
