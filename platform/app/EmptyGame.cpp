@@ -1,2 +1,0 @@
-// Stands in for the game library until game sources exist.
-namespace leapling_empty_game {}

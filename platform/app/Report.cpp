@@ -1,0 +1,51 @@
+#include "platform/app/Report.h"
+
+#include <fstream>
+#include <iostream>
+#include <utility>
+#include <vector>
+
+#include "platform/core/World.h"
+
+namespace lp {
+
+namespace {
+std::vector<std::pair<std::string, std::function<nlohmann::json()>>>& Sections() {
+  static std::vector<std::pair<std::string, std::function<nlohmann::json()>>> sections;
+  return sections;
+}
+}  // namespace
+
+void Report::AddSection(const std::string& name, std::function<nlohmann::json()> make) {
+  std::erase_if(Sections(), [&](const auto& s) { return s.first == name; });
+  Sections().emplace_back(name, std::move(make));
+}
+
+void Report::ClearSections() { Sections().clear(); }
+
+nlohmann::json Report::Build(const World& world) {
+  // ordered_json would reorder nothing either; a plain object keeps keys sorted, which
+  // is what makes two reports of the same run byte-identical.
+  nlohmann::json report;
+  report["scene"] = world.activeSceneName();
+  report["frames"] = world.clock().frameCount;
+  report["activeObjects"] = world.ActiveObjectCount();
+  for (const auto& [name, make] : Sections()) report[name] = make();
+  return report;
+}
+
+bool Report::Write(const nlohmann::json& report, const std::string& target, std::string* error) {
+  std::string text = report.dump(2) + "\n";
+  if (target == "-") {
+    std::cout << text << std::flush;
+    return true;
+  }
+  std::ofstream out(target, std::ios::binary | std::ios::trunc);
+  if (!(out << text)) {
+    *error = "cannot write the report to " + target;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace lp
