@@ -41,6 +41,7 @@ class World {
   void MakeCurrent();
 
   Clock& clock() { return clock_; }
+  const Clock& clock() const { return clock_; }
   RandomSource& random() { return random_; }
 
   // Objects.
