@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/core/Random.h"
+#include "platform/core/World.h"
+
+namespace {
+
+TEST(TransformTest, WorldPositionGoesThroughParentsWithScaleRotationAndMirroring) {
+  lp::World world;
+  lp::GameObject* parent = world.CreateObject("parent");
+  lp::GameObject* child = world.CreateObject("child", parent);
+  parent->transform()->SetLocalPosition({10, 2, 0});
+  child->transform()->SetLocalPosition({1, 0.5f, 0});
+
+  struct Case {
+    lp::Vector3 parentScale;
+    float parentRotation;
+    lp::Vector2 expected;
+  };
+  const Case cases[] = {
+      {{1, 1, 1}, 0, {11, 2.5f}},
+      {{-1, 1, 1}, 0, {9, 2.5f}},  // a mirrored parent mirrors the child's offset
+      {{2, 2, 1}, 0, {12, 3}},
+      {{1, 1, 1}, 90, {9.5f, 3}},
+  };
+  for (const auto& c : cases) {
+    parent->transform()->SetLocalScale(c.parentScale);
+    parent->transform()->SetLocalRotation(c.parentRotation);
+    lp::Vector3 p = child->transform()->position();
+    EXPECT_NEAR(p.x, c.expected.x, 1e-5) << "rotation " << c.parentRotation << " scale x " << c.parentScale.x;
+    EXPECT_NEAR(p.y, c.expected.y, 1e-5) << "rotation " << c.parentRotation << " scale x " << c.parentScale.x;
+    // Setting the world position back gives the same local position.
+    child->transform()->SetPosition(p);
+    EXPECT_NEAR(child->transform()->localPosition().x, 1, 1e-5);
+    EXPECT_NEAR(child->transform()->localPosition().y, 0.5f, 1e-5);
+  }
+}
+
+TEST(TransformTest, ReparentingKeepsTheWorldPositionWhenAsked) {
+  lp::World world;
+  lp::GameObject* a = world.CreateObject("a");
+  lp::GameObject* b = world.CreateObject("b");
+  a->transform()->SetLocalPosition({5, 0, 0});
+  b->transform()->SetLocalPosition({1, 1, 0});
+  b->SetParent(a, true);
+  EXPECT_EQ(b->parent(), a);
+  EXPECT_NEAR(b->transform()->position().x, 1, 1e-6);
+  EXPECT_NEAR(b->transform()->localPosition().x, -4, 1e-6);
+  EXPECT_EQ(world.Find("a/b"), b);
+  b->SetParent(nullptr);
+  EXPECT_EQ(world.roots().back().get(), b);
+}
+
+TEST(MathTest, SmallHelpers) {
+  EXPECT_FLOAT_EQ(lp::MoveTowards(0, 10, 3), 3);
+  EXPECT_FLOAT_EQ(lp::MoveTowards(9, 10, 3), 10) << "never overshoots";
+  EXPECT_FLOAT_EQ(lp::MoveTowards(0, -10, 4), -4);
+  EXPECT_FLOAT_EQ(lp::Clamp(5, 0, 1), 1);
+  EXPECT_FLOAT_EQ(lp::Clamp(-5, 0, 1), 0);
+  EXPECT_TRUE(lp::Approximately(0.1f + 0.2f, 0.3f));
+  EXPECT_FALSE(lp::Approximately(0.3f, 0.31f));
+  EXPECT_EQ(lp::Sign(0), 1);
+  EXPECT_EQ(lp::Sign(-0.5f), -1);
+  lp::Bounds b = lp::Bounds::FromMinMax({0, 0}, {1, 2});
+  b.Expand(-0.002f);
+  EXPECT_NEAR(b.min().x, 0.001f, 1e-7);
+  EXPECT_NEAR(b.max().y, 1.999f, 1e-6);
+}
+
+TEST(RandomTest, SeededSequencesRepeatAndStayInRange) {
+  lp::RandomSource a(7), b(7), c(8);
+  bool anyDifferent = false;
+  std::set<int> seen;
+  for (int i = 0; i < 1000; ++i) {
+    float fa = a.Range(-2.f, 3.f);
+    EXPECT_EQ(fa, b.Range(-2.f, 3.f));
+    EXPECT_GE(fa, -2.f);
+    EXPECT_LT(fa, 3.f);
+    int ia = a.Range(0, 4);
+    EXPECT_EQ(ia, b.Range(0, 4));
+    EXPECT_GE(ia, 0);
+    EXPECT_LT(ia, 4);
+    seen.insert(ia);
+    anyDifferent |= c.Range(-2.f, 3.f) != fa;
+  }
+  EXPECT_EQ(seen.size(), 4u) << "every integer of [0, 4) comes up";
+  EXPECT_TRUE(anyDifferent) << "another seed gives another sequence";
+  EXPECT_EQ(a.Range(5, 5), 5) << "an empty range gives its start";
+}
+
+}  // namespace
