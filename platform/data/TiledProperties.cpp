@@ -1,0 +1,56 @@
+#include "platform/data/TiledProperties.h"
+
+#include "platform/core/World.h"
+
+namespace lp {
+
+namespace {
+using nlohmann::json;
+
+std::string TiledColorToData(const std::string& value) {
+  // Tiled writes "#aarrggbb", or "#rrggbb" for an opaque colour.
+  if (value.size() == 9 && value[0] == '#') return "#" + value.substr(3) + value.substr(1, 2);
+  return value;
+}
+
+json ConvertValue(const json& property, const std::string& where) {
+  std::string type = property.value("type", std::string("string"));
+  const json& value = property.contains("value") ? property["value"] : json();
+  if (type == "color") return value.is_string() ? json(TiledColorToData(value.get<std::string>())) : value;
+  if (type == "object") {
+    if (!value.is_number_integer()) throw LoadError(where + ": an object property needs an object id");
+    return value.get<int>() == 0 ? json() : value;
+  }
+  if (type == "class") throw LoadError(where + ": class-typed properties are not supported; use plain properties");
+  if (type == "string" && value.is_string()) {
+    const std::string& text = value.get_ref<const std::string&>();
+    if (!text.empty() && (text[0] == '[' || text[0] == '{')) {
+      json parsed = json::parse(text, nullptr, false);
+      if (parsed.is_discarded()) throw LoadError(where + ": the value " + text + " is not valid JSON");
+      return parsed;
+    }
+  }
+  return value;
+}
+}  // namespace
+
+json TiledProperties::Read(const json& owner, const std::string& where) {
+  json out = json::object();
+  if (!owner.is_object() || !owner.contains("properties")) return out;
+  const json& list = owner["properties"];
+  if (!list.is_array()) throw LoadError(where + ": \"properties\" must be a list");
+  for (const json& property : list) {
+    if (!property.is_object() || !property.contains("name") || !property["name"].is_string())
+      throw LoadError(where + ": a property without a name: " + property.dump());
+    std::string name = property["name"].get<std::string>();
+    out[name] = ConvertValue(property, where + ", property '" + name + "'");
+  }
+  return out;
+}
+
+bool TiledProperties::Bool(const json& properties, const std::string& name, bool fallback) {
+  auto it = properties.find(name);
+  return it != properties.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
+}  // namespace lp
