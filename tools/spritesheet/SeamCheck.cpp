@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
 
 #include "tools/spritesheet/SvgRasterizer.h"
 
@@ -11,7 +10,7 @@ namespace spritesheet {
 
 namespace {
 
-// Channel difference below which two pixels look the same; colours count by their alpha,
+// Channel difference from which two pixels look different; colours count by their alpha,
 // so that two fully transparent pixels match whatever colour they carry.
 constexpr int kVisibleDifference = 24;
 
@@ -23,39 +22,28 @@ bool LookAlike(Rgba a, Rgba b) {
          std::abs(a.a - b.a) < kVisibleDifference;
 }
 
+int DifferingPixels(const RgbaImage& image, int columnA, int columnB) {
+  int count = 0;
+  for (int y = 0; y < image.Height(); ++y) count += LookAlike(image.At(columnA, y), image.At(columnB, y)) ? 0 : 1;
+  return count;
+}
+
 }  // namespace
 
 bool SeamCheck::AppliesTo(const std::string& spriteName) { return spriteName.rfind("bg/", 0) == 0; }
 
 std::optional<SeamReport> SeamCheck::Measure(const SvgDocument& document, int widthPx, std::string* error) {
-  const int width = std::max(2, widthPx + widthPx % 2);
   const ViewBox& box = document.Box();
+  const int width = std::max(widthPx, 4);
   const int height = std::max(1, static_cast<int>(std::lround(box.height * width / box.width)));
-  auto plain = SvgRasterizer::Draw(document.Text(), width, height, error);
-  if (!plain) return std::nullopt;
-  auto moved = SvgRasterizer::Draw(document.TextWithViewBoxMovedBy(box.width / 2), width, height, error);
-  if (!moved) return std::nullopt;
-
+  const auto image = SvgRasterizer::Draw(document.Text(), width, height, error);
+  if (!image) return std::nullopt;
+  const int last = image->Width() - 1;
   SeamReport report;
-  report.widthPx = plain->Width();
-  report.heightPx = plain->Height();
-  const int w = std::min(plain->Width(), moved->Width());
-  const int h = std::min(plain->Height(), moved->Height());
-  const int half = w / 2;
-  std::vector<int> columnMismatches(w, 0);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const int plainX = (x + half) % w;
-      if (!LookAlike(moved->At(x, y), plain->At(plainX, y))) ++columnMismatches[plainX];
-    }
-  }
-  for (int x = 0; x < w; ++x) {
-    report.mismatchedPixels += columnMismatches[x];
-    if (columnMismatches[x] > report.worstColumnMismatches) {
-      report.worstColumnMismatches = columnMismatches[x];
-      report.worstColumn = x;
-    }
-  }
+  report.widthPx = image->Width();
+  report.heightPx = image->Height();
+  report.acrossSeam = DifferingPixels(*image, last, 0);
+  report.besideSeam = std::max(DifferingPixels(*image, last - 1, last), DifferingPixels(*image, 0, 1));
   return report;
 }
 

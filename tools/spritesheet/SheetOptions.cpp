@@ -37,6 +37,7 @@ std::optional<SheetOptions> SheetOptions::Parse(const std::vector<std::string>& 
   const std::map<std::string, Setter> valued = {
       {"--out", [&](const std::string& v) { options.outPath = v; return !v.empty(); }},
       {"--root", [&](const std::string& v) { options.root = v; return !v.empty(); }},
+      {"--scene", [&](const std::string& v) { options.scenePath = v; return !v.empty(); }},
       {"--tile-px", [&](const std::string& v) { return ParsePositive(v, &options.tilePx); }},
       {"--cell", [&](const std::string& v) {
          return ParsePositive(v, &options.layout.cellWidth) && ParsePositive(v, &options.layout.cellHeight);
@@ -64,7 +65,7 @@ std::optional<SheetOptions> SheetOptions::Parse(const std::vector<std::string>& 
       options.inputs.push_back(arg);
     }
   }
-  if (options.inputs.empty()) {
+  if (options.inputs.empty() && options.scenePath.empty()) {
     if (error) *error = "no SVG files or folders given";
     return std::nullopt;
   }
@@ -73,6 +74,7 @@ std::optional<SheetOptions> SheetOptions::Parse(const std::vector<std::string>& 
 
 std::string SheetOptions::Usage() {
   return "usage: spritesheet [options] FILE_OR_FOLDER...\n"
+         "       spritesheet [--out PATH] [--root DIR] [--tile-px N] --scene FILE\n"
          "  --out PATH          contact sheet to write (default spritesheet.png)\n"
          "  --root DIR          names are paths below DIR (default assets/sprites)\n"
          "  --tile-px N         pixels per tile of 64 units (default 128)\n"
@@ -80,6 +82,7 @@ std::string SheetOptions::Usage() {
          "  --columns N         cells per row (default 6)\n"
          "  --repeat-x N        draw N copies side by side, to see a strip's seam\n"
          "  --backdrop C        checker (default) or a colour #rrggbb\n"
+         "  --scene FILE        draw a small scene of sprites laid on a grid (see docs/art.md)\n"
          "  --strict            exit with 1 when any sprite has a problem\n";
 }
 

@@ -19,8 +19,10 @@ struct SheetOptions {
   bool strict = false;
   // SVG files, and folders searched through for them.
   std::vector<std::string> inputs;
+  // When set, draws this scene file (see ScenePreview.h) instead of a contact sheet.
+  std::string scenePath;
 
-  // Nothing, with `error` set, on an unknown option, a bad number or no inputs.
+  // Nothing, with `error` set, on an unknown option, a bad number, or neither inputs nor a scene.
   static std::optional<SheetOptions> Parse(const std::vector<std::string>& args, std::string* error);
   static std::string Usage();
 };

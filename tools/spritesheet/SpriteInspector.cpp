@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double kUnitsPerTile = 64.0;
-// Strips are compared at this width: fine enough to see a one-unit gap in a 1280-unit strip.
+// Strips are compared at this width: one pixel per unit for the usual 1280-unit strip.
 constexpr int kSeamCheckWidthPx = 1280;
 
 struct PixelSize {
@@ -51,11 +51,10 @@ void CheckSeam(const SvgDocument& document, Inspection& inspection, std::ostring
     inspection.entry.notes.push_back("seam ok");
     return;
   }
-  const long unitX = std::lround(seam->worstColumn * document.Box().width / seam->widthPx);
-  inspection.problems.push_back("does not tile: the copy beyond the right edge differs near x=" +
-                                std::to_string(unitX) + " (" + std::to_string(seam->mismatchedPixels) +
-                                " pixels differ)");
-  inspection.entry.notes.push_back("seam! x=" + std::to_string(unitX));
+  inspection.problems.push_back("does not tile: " + std::to_string(seam->acrossSeam) +
+                                " pixels differ between the last and the first column, against " +
+                                std::to_string(seam->besideSeam) + " between neighbouring columns");
+  inspection.entry.notes.push_back("seam! " + std::to_string(seam->acrossSeam) + " px");
 }
 
 }  // namespace

@@ -53,12 +53,6 @@ AttributeValue FindRootAttribute(const std::string& text, const std::string& nam
   return {};
 }
 
-std::string FormatNumber(double value) {
-  std::ostringstream out;
-  out << value;
-  return out.str();
-}
-
 }  // namespace
 
 std::optional<SvgDocument> SvgDocument::Load(const std::string& path, std::string* error) {
@@ -85,20 +79,13 @@ std::optional<SvgDocument> SvgDocument::FromText(std::string text, std::string* 
     if (error) *error = "the viewBox needs four numbers with a positive width and height";
     return std::nullopt;
   }
-  return SvgDocument(std::move(text), {numbers[0], numbers[1], numbers[2], numbers[3]}, value.begin, value.end);
+  return SvgDocument(std::move(text), {numbers[0], numbers[1], numbers[2], numbers[3]});
 }
 
-SvgDocument::SvgDocument(std::string text, ViewBox box, size_t valueBegin, size_t valueEnd)
-    : text_(std::move(text)), box_(box), valueBegin_(valueBegin), valueEnd_(valueEnd) {}
+SvgDocument::SvgDocument(std::string text, ViewBox box) : text_(std::move(text)), box_(box) {}
 
 const std::string& SvgDocument::Text() const { return text_; }
 
 const ViewBox& SvgDocument::Box() const { return box_; }
-
-std::string SvgDocument::TextWithViewBoxMovedBy(double dx) const {
-  const std::string moved = FormatNumber(box_.x + dx) + " " + FormatNumber(box_.y) + " " +
-                            FormatNumber(box_.width) + " " + FormatNumber(box_.height);
-  return text_.substr(0, valueBegin_) + moved + text_.substr(valueEnd_);
-}
 
 }  // namespace spritesheet

@@ -1,7 +1,6 @@
 #pragma once
 // The text of one SVG file and the viewBox of its root element, which sets the sprite's size
 // in art units (64 units are one tile).
-#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -23,17 +22,12 @@ class SvgDocument {
 
   const std::string& Text() const;
   const ViewBox& Box() const;
-  // The same drawing seen through a viewBox moved right by `dx` units (same size).
-  std::string TextWithViewBoxMovedBy(double dx) const;
 
  private:
-  SvgDocument(std::string text, ViewBox box, size_t valueBegin, size_t valueEnd);
+  SvgDocument(std::string text, ViewBox box);
 
   std::string text_;
   ViewBox box_;
-  // Where the viewBox attribute's value sits in text_, quotes excluded.
-  size_t valueBegin_ = 0;
-  size_t valueEnd_ = 0;
 };
 
 }  // namespace spritesheet
