@@ -1,0 +1,60 @@
+#include "platform/services/Analytics.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/store/UserDataFolder.h"
+#include "store/TempFolder.h"
+
+namespace {
+
+using lp::Analytics;
+
+class AnalyticsTest : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  void SetUp() override {
+    Analytics::Reset();
+    lp::UserDataFolder::SetOverride(folder.path());
+  }
+  void TearDown() override {
+    Analytics::Reset();
+    lp::UserDataFolder::SetOverride("");
+  }
+};
+
+TEST_F(AnalyticsTest, EventsAreAppendedAsJsonLinesInTheUserDataFolder) {
+  const std::string file = folder.File(Analytics::kDefaultFileName);
+  TempFolder::Write(file, "{\"event\":\"FromAnEarlierRun\",\"params\":{}}\n");
+
+  Analytics::LogEvent("LevelStarted", {{"level_no", 3}});
+  Analytics::LogEvent("RateNo", {{"level_no", 21}, {"answer", std::string("later")}, {"score", 0.5}, {"first", true}});
+  Analytics::LogEvent("TutorialEnded");
+
+  EXPECT_EQ(TempFolder::Read(file),
+            "{\"event\":\"FromAnEarlierRun\",\"params\":{}}\n"
+            "{\"event\":\"LevelStarted\",\"params\":{\"level_no\":3}}\n"
+            "{\"event\":\"RateNo\",\"params\":{\"level_no\":21,\"answer\":\"later\",\"score\":0.5,\"first\":true}}\n"
+            "{\"event\":\"TutorialEnded\",\"params\":{}}\n");
+}
+
+TEST_F(AnalyticsTest, ThisRunsEventsAreKeptInMemoryEvenWithoutAFile) {
+  Analytics::SetOutputFile("");
+  Analytics::LogEvent("LevelStarted", {{"level_no", 1}});
+  Analytics::LogEvent("LevelEnded", {{"level_no", 1}});
+  const std::vector<lp::AnalyticsEvent> expected = {
+      {"LevelStarted", {{"level_no", 1}}},
+      {"LevelEnded", {{"level_no", 1}}},
+  };
+  EXPECT_EQ(Analytics::EventsThisRun(), expected);
+  EXPECT_FALSE(std::filesystem::exists(folder.File(Analytics::kDefaultFileName)));
+  Analytics::Reset();
+  EXPECT_TRUE(Analytics::EventsThisRun().empty());
+}
+
+TEST_F(AnalyticsTest, UnwritableFileDoesNotLoseTheEvents) {
+  Analytics::SetOutputFile(folder.File("missing-folder/analytics.jsonl"));
+  Analytics::LogEvent("PlayerReborns", {{"level_no", 7}});
+  EXPECT_EQ(Analytics::EventsThisRun().size(), 1u);
+}
+
+}  // namespace
