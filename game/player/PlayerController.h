@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/level/LevelManager.h"
 #include "platform/core/Component.h"
 
 class GameManager;
@@ -23,7 +24,6 @@ class Camera;
 
 namespace leapling {
 
-class LevelManager;
 class GameSoundManager;
 
 class PlayerController : public lp::Component {
@@ -138,6 +138,9 @@ class PlayerController : public lp::Component {
   void JumpButtonUp();
   // Called by the end of the swim-stroke animation.
   void NotSwimming();
+  // The shoot button. Fireballs are not built yet: both do nothing so far.
+  void ShootButtonDown() {}
+  void ShootButtonUp() {}
 
   // After every change of the body collider's shape.
   void CalculateRaySpacing();
@@ -163,7 +166,7 @@ class PlayerController : public lp::Component {
   void DetectHurtInvincibility();
 
   bool grounded() const { return isGrounded; }
-  lp::Transform* groundCheckMarker() const { return groundCheck ? groundCheck->transform() : nullptr; }
+  lp::GameObject* groundCheckMarker() const { return groundCheck; }
 
  private:
   void PlayingFrame();
@@ -181,9 +184,13 @@ class PlayerController : public lp::Component {
   void SetAnimBool(const char* name, bool value);
   void SetAllLayers(int heroLayer, int stompLayer, int footLayer);
   void SetColliderShape(float offsetX, float offsetY, float sizeX, float sizeY);
-  void MakeProjectilePool();
+  void SetUpForm();
+  void SetLevelTimerRunning(bool running);
+  void StartBlinking();
+  void EndInvincibility();
+  bool CastRay(lp::Vector2 origin, lp::Vector2 direction, lp::LayerMask mask, float* distance);
   float WaterSpeedCap() const;
-  bool LevelIs(int gameState) const;
+  bool LevelIs(LevelManager::GameStates state) const;
 
   float horizontalRaySpacing = 0, verticalRaySpacing = 0;
   RaycastOrigin raycastOrigins;
