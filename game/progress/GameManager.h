@@ -66,6 +66,3 @@ class GameManager : public lp::Component {
   void WriteInt(const char* key, int value, bool flushNow);
   void WriteBool(const char* key, bool value, bool flushNow) { WriteInt(key, value ? 1 : 0, flushNow); }
 };
-
-// Registers GameManager and the methods data may call on it.
-void RegisterProgressComponents();
