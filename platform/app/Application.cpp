@@ -3,19 +3,40 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "platform/app/Report.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/AssetPaths.h"
 #include "platform/core/World.h"
 #include "platform/data/SceneCatalog.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/input/InputScriptPlayer.h"
+#include "platform/input/SdlInput.h"
+#include "platform/services/Device.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/store/UserDataFolder.h"
 
 namespace lp {
 
 struct Application::Devices {
   bool sdlStarted = false;
+  bool gamepads = false;
+  std::unique_ptr<InputScriptPlayer> script;
+  std::unique_ptr<InputRecorder> recorder;
+  std::string scratchDataFolder;
   ~Devices() {
+    recorder.reset();
+    if (!scratchDataFolder.empty()) {
+      // Saved now, so that nothing is written into the folder once it is gone.
+      KeyValueStore::Shared().Flush();
+      std::error_code ec;
+      std::filesystem::remove_all(scratchDataFolder, ec);
+    }
+    AudioDevice::Close();
+    if (gamepads) StopGamepads();
     if (sdlStarted) SDL_Quit();
   }
 };
@@ -36,11 +57,15 @@ bool Application::SetUp(std::string* error) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
+  if (!SetUpDataFolder(error)) return false;
   if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     *error = std::string("cannot start SDL: ") + SDL_GetError();
     return false;
   }
   devices_->sdlStarted = true;
+  if (!options_.headless) devices_->gamepads = StartGamepads();
+  AudioDevice::Open();
+  if (!SetUpInput(error)) return false;
   try {
     SceneCatalog::Load();
   } catch (const LoadError& e) {
@@ -55,6 +80,53 @@ bool Application::SetUp(std::string* error) {
     std::cerr << "leapling: " << message << "\n";
     fatalError_ = message;
   });
+  return true;
+}
+
+// A headless run without --data-dir starts from a fresh, empty data folder that is removed
+// at exit, so that the same command line gives the same result however often it runs.
+bool Application::SetUpDataFolder(std::string* error) {
+  std::string folder;
+  if (options_.dataDir) {
+    folder = *options_.dataDir;
+  } else if (options_.headless) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "leapling-run-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      *error = "cannot make a temporary data folder";
+      return false;
+    }
+    folder = devices_->scratchDataFolder = pattern;
+  }
+  if (!folder.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+      *error = "cannot make the data folder " + folder + ": " + ec.message();
+      return false;
+    }
+    UserDataFolder::SetOverride(folder);
+  }
+  KeyValueStore::Shared().Open(UserDataFolder::File(kStoreFileName));
+  return true;
+}
+
+bool Application::SetUpInput(std::string* error) {
+  if (options_.inputScript) {
+    try {
+      devices_->script = std::make_unique<InputScriptPlayer>(InputScript::Load(*options_.inputScript));
+    } catch (const InputScriptError& e) {
+      *error = e.what();
+      return false;
+    }
+  }
+  if (options_.recordFile) {
+    devices_->recorder = std::make_unique<InputRecorder>([this] { return world_ ? world_->clock().frameCount : 0; });
+    if (!devices_->recorder->WriteTo(*options_.recordFile)) {
+      *error = "cannot write the input record " + *options_.recordFile;
+      return false;
+    }
+    devices_->recorder->Attach(Input::State());
+  }
   return true;
 }
 
@@ -90,9 +162,19 @@ float Application::NextFrameTime() {
 bool Application::PollEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT) return false;
+    switch (e.type) {
+      case SDL_QUIT: return false;
+      case SDL_APP_WILLENTERBACKGROUND: world_->SendApplicationPause(true); break;
+      case SDL_APP_DIDENTERFOREGROUND: world_->SendApplicationPause(false); break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world_->SendApplicationPause(true);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world_->SendApplicationPause(false);
+        break;
+      default: break;
+    }
+    FeedSdlEvent(e);
   }
-  return true;
+  return !Device::QuitRequested();
 }
 
 bool Application::StopConditionHolds() const {
@@ -106,6 +188,7 @@ void Application::RunFrames() {
   while (!StopConditionHolds()) {
     input.BeginFrame();
     if (!PollEvents()) break;
+    if (devices_->script) devices_->script->Feed(world_->clock().frameCount, input);
     world_->Step(NextFrameTime());
   }
 }

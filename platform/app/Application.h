@@ -22,9 +22,12 @@ class Application {
   int Run();
 
   static constexpr float kHeadlessFrameTime = 1.f / 60.f;
+  static constexpr const char* kStoreFileName = "progress.store";
 
  private:
   bool SetUp(std::string* error);
+  bool SetUpDataFolder(std::string* error);
+  bool SetUpInput(std::string* error);
   std::string FirstScene(std::string* error) const;
   void RunFrames();
   bool PollEvents();

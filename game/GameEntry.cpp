@@ -1,0 +1,29 @@
+// The game's side of the program: every game component class, the map loader, the
+// report sections and the end-of-level condition.
+#include "platform/app/GameEntry.h"
+
+#include "game/level/LevelComponents.h"
+#include "game/level/LevelReport.h"
+#include "game/player/LevelMapLoader.h"
+#include "game/player/PlayerComponents.h"
+#include "game/player/PlayerReport.h"
+#include "game/progress/ProgressComponents.h"
+#include "game/ui/UiComponents.h"
+#include "platform/core/World.h"
+
+namespace lp {
+
+GameHooks RegisterGame() {
+  RegisterProgressComponents();
+  leapling::RegisterLevelComponents();
+  leapling::RegisterPlayerComponents();
+  leapling::RegisterUiComponents();
+  leapling::LevelMapLoader::Install();
+  leapling::LevelReport::AddSections();
+  leapling::PlayerReport::AddSections();
+  GameHooks hooks;
+  hooks.levelEnded = [] { return leapling::LevelReport::LevelEnded(*World::Current()); };
+  return hooks;
+}
+
+}  // namespace lp
