@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "tools/spritesheet/ContactSheet.h"
 #include "tools/spritesheet/RgbaImage.h"
 #include "tools/spritesheet/ScenePreview.h"
