@@ -179,6 +179,22 @@ void SceneBuilder::ApplyFields(Component& component, const json& fields, const s
   }
 }
 
+namespace {
+Component* FindInTree(const GameObject& object, const std::string& typeName) {
+  for (const auto& c : object.components())
+    if (typeName == c->TypeName()) return c.get();
+  for (const auto& child : object.children())
+    if (Component* c = FindInTree(*child, typeName)) return c;
+  return nullptr;
+}
+}  // namespace
+
+Component* SceneBuilder::FindComponentOfType(const std::string& typeName) const {
+  for (const auto& r : roots_)
+    if (Component* c = FindInTree(*r, typeName)) return c;
+  return nullptr;
+}
+
 GameObject* SceneBuilder::FindRoot(const std::string& path) const {
   size_t slash = path.find('/');
   std::string head = path.substr(0, slash);

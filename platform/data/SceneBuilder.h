@@ -38,6 +38,9 @@ class SceneBuilder {
   // Map loaders name objects by number; a reference written as that number finds it.
   void RegisterObjectId(int id, GameObject* object) { objectIds_[id] = object; }
   GameObject* FindRoot(const std::string& path) const;
+  // The first component of class `typeName` in the trees built so far (depth first, in
+  // file order), or null; lets a map loader reach the shell's components.
+  Component* FindComponentOfType(const std::string& typeName) const;
 
   // Resolves every reference, checks every method call, and hands over the roots.
   std::vector<std::unique_ptr<GameObject>> Finish();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/core/World.h"
@@ -36,6 +37,7 @@ class MapBuild {
     ReadHeader(map);
     for (const json& reference : map["tilesets"]) tilesets_.push_back(TiledTileset::Read(reference, folder_, mapName_));
     layerCount_ = CountLayers(map["layers"]);
+    CollectObjectIds(map["layers"]);
     BuildLayers(map["layers"], "");
     if (options_.applyMapProperties)
       options_.applyMapProperties(builder_, TiledProperties::Read(map, mapName_ + ": map"), mapName_);
@@ -74,6 +76,29 @@ class MapBuild {
     for (const json& layer : layers)
       n += layer.value("type", std::string()) == "group" && layer.contains("layers") ? CountLayers(layer["layers"]) : 1;
     return n;
+  }
+
+  void CollectObjectIds(const json& layers) {
+    for (const json& layer : layers) {
+      if (!layer.is_object()) continue;
+      if (layer.contains("layers")) CollectObjectIds(layer["layers"]);
+      if (!layer.contains("objects") || !layer["objects"].is_array()) continue;
+      for (const json& object : layer["objects"])
+        if (object.is_object() && object.contains("id") && object["id"].is_number_integer())
+          objectIds_.insert(object["id"].get<int>());
+    }
+  }
+
+  // Object properties must name objects of this map (0 names none).
+  void CheckObjectReferences(const json& object, const std::string& where) const {
+    if (!object.contains("properties") || !object["properties"].is_array()) return;
+    for (const json& p : object["properties"]) {
+      if (!p.is_object() || p.value("type", std::string()) != "object" || !p.contains("value")) continue;
+      const json& id = p["value"];
+      if (id.is_number_integer() && id.get<int>() != 0 && !objectIds_.count(id.get<int>()))
+        throw LoadError(where + ", property '" + p.value("name", std::string()) + "': no map object with id " +
+                        id.dump());
+    }
   }
 
   void BuildLayers(const json& layers, const std::string& prefix) {
@@ -234,6 +259,7 @@ class MapBuild {
     json properties = tile ? tile->properties : json::object();
     properties.erase("solid");
     properties.erase("sprite");
+    CheckObjectReferences(object, where);
     properties.update(TiledProperties::Read(object, where));
     Vector2 at = ObjectAnchor(object);
     json node = {{"transform", {{"position", {at.x, at.y}}}}};
@@ -301,6 +327,7 @@ class MapBuild {
   int width_ = 0, height_ = 0;
   float tileWidth_ = 64, tileHeight_ = 64;
   int layerCount_ = 0, layerIndex_ = 0;
+  std::set<int> objectIds_;
 };
 }  // namespace
 

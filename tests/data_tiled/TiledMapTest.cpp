@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/AssetPaths.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Layers.h"
+#include "platform/core/World.h"
+#include "platform/data/PrefabLibrary.h"
+#include "platform/data/TiledMap.h"
+
+namespace {
+
+using json = nlohmann::json;
+
+// Stand-ins for the drawing and collider components: the loader only names them.
+class TileSprite : public lp::Component {
+  LP_COMPONENT(TileSprite)
+ public:
+  lp::SpriteRef sprite;
+  int sortingOrder = 0;
+  void Reflect(lp::FieldVisitor& v) override {
+    v.Field("sprite", sprite);
+    v.Field("sortingOrder", sortingOrder);
+  }
+};
+
+class TileBox : public lp::Component {
+  LP_COMPONENT(TileBox)
+ public:
+  lp::Vector2 size;
+  void Reflect(lp::FieldVisitor& v) override { v.Field("size", size); }
+};
+
+class Critter : public lp::Component {
+  LP_COMPONENT(Critter)
+ public:
+  float speed = 1;
+  lp::Color tint;
+  lp::Vector2 range;
+  lp::GameObject* target = nullptr;
+  void Reflect(lp::FieldVisitor& v) override {
+    v.Field("speed", speed);
+    v.Field("tint", tint);
+    v.Field("range", range);
+    v.Field("target", target);
+  }
+};
+
+json Property(const char* name, const char* type, json value) {
+  return {{"name", name}, {"type", type}, {"value", std::move(value)}};
+}
+
+class TiledMapTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& registry = lp::ComponentRegistry::Instance();
+    registry.Register<TileSprite>();
+    registry.Register<TileBox>();
+    registry.Register<Critter>();
+    std::array<std::string, lp::Layers::kCount> names{};
+    names[6] = "Ground";
+    lp::Layers::SetNames(names);
+    root_ = std::filesystem::temp_directory_path() / ("lp_tiled_test_" + std::to_string(::getpid()));
+    for (const char* dir : {"scenes/prefabs", "scenes/levels", "scenes/tilesets", "assets/sprites/tiles"})
+      std::filesystem::create_directories(root_ / dir);
+    lp::AssetPaths::SetRoots({root_.string()});
+    lp::PrefabLibrary::Clear();
+    WriteText("scenes/prefabs/Critter.json", R"({"name": "Critter", "components": [{"type": "Critter"}],
+        "children": [{"name": "Eye", "components": [{"type": "Critter"}]}]})");
+    Write("scenes/tilesets/test.tsj",
+          {{"type", "tileset"}, {"name", "test"}, {"tilewidth", 64}, {"tileheight", 64},
+           {"tiles",
+            {{{"id", 0}, {"image", "../../assets/sprites/tiles/grass.svg"}, {"properties", {Property("solid", "bool", true)}}},
+             {{"id", 1}, {"image", "../../assets/sprites/tiles/flower.svg"}}}}});
+    options_.spriteComponent = "TileSprite";
+    options_.colliderComponent = "TileBox";
+    options_.applyMapProperties = [this](lp::SceneBuilder&, const json& properties, const std::string&) {
+      mapProperties_ = properties;
+    };
+  }
+  void TearDown() override {
+    lp::PrefabLibrary::Clear();
+    std::filesystem::remove_all(root_);
+  }
+
+  void Write(const std::string& relative, const json& document) { WriteText(relative, document.dump(1)); }
+  void WriteText(const std::string& relative, const std::string& text) { std::ofstream(root_ / relative) << text; }
+
+  // A 6 x 3 map: a floor of solid tiles, a two-tile step, a flower, and `objects`.
+  json Map(json objects) const {
+    const int G = 1, F = 2;
+    json data = {0, 0, 0, 0, G, G,  //
+                 0, F, 0, 0, G, G,  //
+                 G, G, G, G, G, G};
+    return {{"type", "map"}, {"orientation", "orthogonal"}, {"infinite", false},
+            {"width", 6}, {"height", 3}, {"tilewidth", 64}, {"tileheight", 64},
+            {"tilesets", {{{"firstgid", 1}, {"source", "../tilesets/test.tsj"}}}},
+            {"properties", {Property("levelNumber", "int", 4), Property("isWater", "bool", true)}},
+            {"layers",
+             {{{"type", "tilelayer"}, {"name", "Ground"}, {"width", 6}, {"height", 3}, {"data", data}},
+              {{"type", "objectgroup"}, {"name", "Objects"}, {"objects", std::move(objects)}}}}};
+  }
+
+  std::vector<std::unique_ptr<lp::GameObject>> Build(const json& map) {
+    Write("scenes/levels/test.tmj", map);
+    lp::SceneBuilder builder("scenes/Shell.json");
+    lp::TiledMap::Build(builder, (root_ / "scenes/levels/test.tmj").string(), options_);
+    return builder.Finish();
+  }
+
+  std::string BuildError(const json& map) {
+    try {
+      Build(map);
+    } catch (const lp::LoadError& e) {
+      return e.what();
+    }
+    return "(no error)";
+  }
+
+  static lp::GameObject* Root(const std::vector<std::unique_ptr<lp::GameObject>>& roots, const std::string& name) {
+    for (const auto& r : roots)
+      if (r->name == name) return r.get();
+    return nullptr;
+  }
+
+  std::filesystem::path root_;
+  lp::TiledMap::Options options_;
+  json mapProperties_;
+};
+
+TEST_F(TiledMapTest, SolidTilesBecomeFewMergedBoxesOnTheGroundLayer) {
+  auto roots = Build(Map(json::array()));
+  lp::GameObject* ground = Root(roots, "Ground");
+  ASSERT_NE(ground, nullptr);
+  std::vector<std::pair<lp::Vector3, lp::Vector2>> boxes;
+  int sprites = 0;
+  for (const auto& child : ground->children()) {
+    if (auto* box = child->GetComponent<TileBox>()) {
+      EXPECT_EQ(child->layer(), 6);
+      boxes.push_back({child->transform()->localPosition(), box->size});
+    }
+    if (child->GetComponent<TileSprite>()) ++sprites;
+  }
+  EXPECT_EQ(sprites, 11);  // ten grass tiles and one flower
+  // The step (columns 4-5, rows 0-1) and the floor (row 2): the flower is not solid.
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].first, (lp::Vector3{5, 2, 0}));
+  EXPECT_EQ(boxes[0].second, (lp::Vector2{2, 2}));
+  EXPECT_EQ(boxes[1].first, (lp::Vector3{3, 0.5f, 0}));
+  EXPECT_EQ(boxes[1].second, (lp::Vector2{6, 1}));
+}
+
+TEST_F(TiledMapTest, TilesAreDrawnAtTheirCellsWithTheirSprites) {
+  auto roots = Build(Map(json::array()));
+  lp::GameObject* ground = Root(roots, "Ground");
+  ASSERT_NE(ground, nullptr);
+  bool flowerSeen = false;
+  for (const auto& child : ground->children())
+    if (auto* sprite = child->GetComponent<TileSprite>(); sprite && sprite->sprite.name == "tiles/flower") {
+      flowerSeen = true;
+      EXPECT_EQ(child->transform()->localPosition(), (lp::Vector3{1.5f, 1.5f, 0}));
+    }
+  EXPECT_TRUE(flowerSeen);
+}
+
+TEST_F(TiledMapTest, ObjectsBecomePrefabInstancesWithTheirPropertiesAndReferences) {
+  json objects = {
+      {{"id", 1}, {"name", "Bob"}, {"type", "Critter"}, {"x", 128}, {"y", 128}, {"width", 64}, {"height", 64},
+       {"properties",
+        {Property("speed", "float", 2.5), Property("Critter.tint", "color", "#80ff0000"),
+         Property("Eye/Critter.range", "string", "[3, 4]"), Property("target", "object", 2)}}},
+      {{"id", 2}, {"name", "Goal"}, {"point", true}, {"x", 320}, {"y", 32}},
+      {{"id", 3}, {"class", "Critter"}, {"x", 0}, {"y", 64}, {"point", true}}};
+  auto roots = Build(Map(objects));
+  lp::GameObject* bob = Root(roots, "Bob");
+  lp::GameObject* goal = Root(roots, "Goal");
+  ASSERT_NE(bob, nullptr);
+  ASSERT_NE(goal, nullptr);
+  // A rectangle is anchored at its bottom centre, a point at itself; y points up.
+  EXPECT_EQ(bob->transform()->localPosition(), (lp::Vector3{2.5f, 0, 0}));
+  EXPECT_EQ(goal->transform()->localPosition(), (lp::Vector3{5, 2.5f, 0}));
+  auto* critter = bob->GetComponent<Critter>();
+  EXPECT_FLOAT_EQ(critter->speed, 2.5f);
+  EXPECT_FLOAT_EQ(critter->tint.r, 1);
+  EXPECT_NEAR(critter->tint.a, 128.f / 255.f, 1e-6);
+  EXPECT_EQ(critter->target, goal);
+  EXPECT_EQ(bob->FindChild("Eye")->GetComponent<Critter>()->range, (lp::Vector2{3, 4}));
+  // The `class` field names the prefab as `type` does; an unnamed copy keeps the prefab's name.
+  lp::GameObject* byClass = Root(roots, "Critter");
+  ASSERT_NE(byClass, nullptr);
+  EXPECT_EQ(byClass->transform()->localPosition(), (lp::Vector3{0, 2, 0}));
+}
+
+TEST_F(TiledMapTest, MapPropertiesGoToTheGameCallback) {
+  Build(Map(json::array()));
+  EXPECT_EQ(mapProperties_, (json{{"levelNumber", 4}, {"isWater", true}}));
+}
+
+TEST_F(TiledMapTest, BrokenMapsNameTheFileAndThePlaceAtFault) {
+  struct Case {
+    const char* what;
+    std::function<void(json&)> breakIt;
+    const char* expected;
+  };
+  json critter = {{"id", 7}, {"name", "Bob"}, {"type", "Critter"}, {"x", 0}, {"y", 0}};
+  const Case cases[] = {
+      {"missing prefab", [](json& m) { m["layers"][1]["objects"][0]["type"] = "Dragon"; },
+       "layer 'Objects', object 7 'Bob': prefab 'Dragon'"},
+      {"unknown field", [](json& m) { m["layers"][1]["objects"][0]["properties"] = {Property("wings", "int", 2)}; },
+       "layer 'Objects', object 7 'Bob': property 'wings': no component of the prefab has that field"},
+      {"bad field value",
+       [](json& m) { m["layers"][1]["objects"][0]["properties"] = {Property("speed", "string", "fast")}; },
+       "object 7 'Bob': scenes/Shell.json: object 'Bob', Critter.speed: expected a number"},
+      {"dangling reference",
+       [](json& m) { m["layers"][1]["objects"][0]["properties"] = {Property("target", "object", 99)}; },
+       "no map object with id 99"},
+      {"unknown tile", [](json& m) { m["layers"][0]["data"][0] = 9; },
+       "layer 'Ground', tile at column 0 row 0: tile 9 is in no tileset"},
+      {"compressed data", [](json& m) { m["layers"][0]["encoding"] = "base64"; }, "layer 'Ground': tile data must be"},
+      {"infinite", [](json& m) { m["infinite"] = true; }, "infinite maps are not supported"},
+      {"not a map", [](json& m) { m["type"] = "tileset"; }, "not a Tiled map"},
+      {"short data", [](json& m) { m["layers"][0]["data"].erase(0); }, "expected 18 tiles"},
+  };
+  for (const auto& c : cases) {
+    json map = Map(json::array({critter}));
+    c.breakIt(map);
+    std::string error = BuildError(map);
+    EXPECT_NE(error.find("test.tmj"), std::string::npos) << c.what << ": " << error;
+    EXPECT_NE(error.find(c.expected), std::string::npos) << c.what << ": " << error;
+  }
+}
+
+}  // namespace
