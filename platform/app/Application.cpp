@@ -63,7 +63,15 @@ bool Application::SetUp(std::string* error) {
     return false;
   }
   devices_->sdlStarted = true;
-  if (!options_.headless) devices_->gamepads = StartGamepads();
+  if (options_.headless) {
+    // A test run must never start a browser; the link is only noted.
+    Device::SetLinkLauncher([](const std::vector<std::string>& argv) {
+      std::cerr << "leapling: headless, not opening " << (argv.size() > 1 ? argv[1] : "") << "\n";
+      return true;
+    });
+  } else {
+    devices_->gamepads = StartGamepads();
+  }
   AudioDevice::Open();
   if (!SetUpInput(error)) return false;
   try {
