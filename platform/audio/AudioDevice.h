@@ -2,7 +2,9 @@
 // The sound output, shared by the whole program. The program opens it once at start and
 // closes it at exit. Everything in platform/audio works whether or not it is open: with
 // no device every call is a silent no-op (sources report that nothing plays, the music
-// player still keeps its logical state).
+// player still keeps its logical state). The device starts SDL's audio subsystem itself:
+// the program should not pass SDL_INIT_AUDIO to SDL_Init, or the driver fallback below
+// cannot take effect.
 #include <string>
 
 namespace lp {

@@ -165,11 +165,7 @@ bool SourceParser::VoiceSetting(const Line& line, Voice& v) {
     ExpectWords(line, 2, 4);
     v.slideSemitones = Number(line, 1, -96, 96);
     v.slideSeconds = OptionalNumber(line, 2, 0.001f, kMaxSeconds, -1);
-    if (line.words.size() == 4) {
-      auto curve = CurveNamed(line.words[3]);
-      if (!curve) Fail(line, "unknown curve '" + line.words[3] + "' (lin, fast, slow)");
-      v.slideCurve = *curve;
-    }
+    if (line.words.size() == 4) v.slideCurve = CurveWord(line, 3);
   } else if (key == "steps") {
     ExpectWords(line, 3, 34);
     v.stepSeconds = Number(line, 1, 0.001f, kMaxSeconds);
@@ -237,11 +233,7 @@ void SourceParser::LayerSetting(const Line& line) {
     if (line.words.size() >= 4) {
       layer_->voice.slideSemitones = 12.f * std::log2(pitch(3) / layer_->frequency);
       layer_->voice.slideSeconds = OptionalNumber(line, 4, 0.001f, kMaxSeconds, -1);
-      if (line.words.size() == 6) {
-        auto curve = CurveNamed(line.words[5]);
-        if (!curve) Fail(line, "unknown curve '" + line.words[5] + "' (lin, fast, slow)");
-        layer_->voice.slideCurve = *curve;
-      }
+      if (line.words.size() == 6) layer_->voice.slideCurve = CurveWord(line, 5);
     }
   } else if (key == "repeat") {
     ExpectWords(line, 3, 3);
@@ -361,6 +353,12 @@ float SourceParser::Number(const Line& line, size_t index, float lo, float hi) c
 
 float SourceParser::OptionalNumber(const Line& line, size_t index, float lo, float hi, float fallback) const {
   return index < line.words.size() ? Number(line, index, lo, hi) : fallback;
+}
+
+Curve SourceParser::CurveWord(const Line& line, size_t index) const {
+  auto curve = CurveNamed(line.words[index]);
+  if (!curve) Fail(line, "unknown curve '" + line.words[index] + "' (lin, fast, slow)");
+  return *curve;
 }
 
 float SourceParser::Frequency(const Line& line, size_t index) const { return Number(line, index, 1, kMaxHertz); }

@@ -37,6 +37,7 @@ class SourceParser {
   float Number(const Line& line, size_t index, float lo, float hi) const;
   float OptionalNumber(const Line& line, size_t index, float lo, float hi, float fallback) const;
   float Frequency(const Line& line, size_t index) const;
+  Curve CurveWord(const Line& line, size_t index) const;
   void ExpectWords(const Line& line, size_t least, size_t most) const;
   [[noreturn]] void Fail(const Line& line, const std::string& message) const;
 
