@@ -39,7 +39,8 @@ class AudioSource : public Component {
   void LateUpdate() override;
 
   // Plays `clip` from its start (restarting it if it was playing or paused), looping
-  // when `loop`. Leaves the one-shots alone. Nothing happens without a clip.
+  // when `loop`. Leaves the one-shots alone. With an empty or missing clip the own clip
+  // just stops.
   void Play();
   // Plays `oneShotClip` once on top of everything, at volume × volumeScale (volumeScale
   // is usually in [0, 1]; the product is capped at 1). Several may overlap. True when it
