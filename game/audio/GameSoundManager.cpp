@@ -1,0 +1,104 @@
+#include "game/audio/GameSoundManager.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+
+namespace leapling {
+
+namespace {
+
+using G = GameSoundManager;
+
+// The loudness of each effect is part of its sound design, so it lives with the name.
+constexpr std::array<G::Effect, G::kEffectCount> kEffects{{
+    {"collectableAppears", 0.7f, &G::collectableAppears},
+    {"coinEarned", 0.8f, &G::coinEarned},
+    {"floatingCoinCollected", 0.5f, &G::floatingCoinCollected},
+    {"playerJumps", 0.5f, &G::playerJumps},
+    {"playerShoots", 0.4f, &G::playerShoots},
+    {"bulletExplodes", 0.65f, &G::bulletExplodes},
+    {"TransitUp", 0.5f, &G::TransitUp},
+    {"TransitDown", 0.66f, &G::TransitDown},
+    {"enemyKilled", 0.755f, &G::enemyKilled},
+    {"enemyFlattened", 0.5f, &G::enemyFlattened},
+    {"brickBumped", 0.95f, &G::brickBumped},
+    {"brickSmashed", 0.665f, &G::brickSmashed},
+    {"flagPulled", 0.48f, &G::flagPulled},
+    {"playerDies", 0.62f, &G::playerDies},
+    {"starAppears", 0.82f, &G::starAppears},
+    {"clockTicking", 0.56f, &G::clockTicking},
+    {"fireball", 1.0f, &G::fireball},
+    {"cannon", 1.0f, &G::cannon},
+    {"springDown", 0.78f, &G::springDown},
+    {"springUp", 0.72f, &G::springUp},
+    {"buttonClicked", 0.33f, &G::buttonClicked},
+    {"balloon", 1.0f, &G::balloon},
+}};
+
+std::map<std::string, int> MakeZeroCounts() {
+  std::map<std::string, int> counts;
+  for (const G::Effect& effect : kEffects) counts[effect.name] = 0;
+  return counts;
+}
+
+std::map<std::string, int>& Counts() {
+  static std::map<std::string, int> counts = MakeZeroCounts();
+  return counts;
+}
+
+}  // namespace
+
+const std::array<GameSoundManager::Effect, GameSoundManager::kEffectCount>& GameSoundManager::Effects() {
+  return kEffects;
+}
+
+void GameSoundManager::Reflect(lp::FieldVisitor& v) {
+  Component::Reflect(v);
+  v.Field("volume", volume);
+  for (const Effect& effect : kEffects) v.Field(effect.name, this->*effect.clip);
+}
+
+void GameSoundManager::Awake() { audioSource = GetComponent<lp::AudioSource>(); }
+
+const GameSoundManager::Effect* GameSoundManager::FindEffect(const std::string& name) {
+  for (const Effect& effect : kEffects)
+    if (name == effect.name) return &effect;
+  return nullptr;
+}
+
+void GameSoundManager::Play(const std::string& clipName) {
+  const Effect* effect = FindEffect(clipName);
+  if (!effect || !audioSource || !audioSource->isActiveAndEnabled()) return;
+  const lp::AudioClipRef& clip = this->*effect->clip;
+  if (clip.name.empty()) return;
+  // Counted whether or not a mixer channel was free, so that headless runs report the
+  // same figures every time.
+  ++Counts()[effect->name];
+  audioSource->PlayOneShot(clip, volume * effect->factor);
+}
+
+void GameSoundManager::Stop() {
+  if (audioSource) audioSource->Stop();
+}
+
+void GameSoundManager::Mute() {
+  if (audioSource) audioSource->volume = 0;
+}
+
+void GameSoundManager::Unmute() {
+  if (audioSource) audioSource->volume = 1;
+}
+
+void GameSoundManager::Pause() {
+  if (audioSource) audioSource->Pause();
+}
+
+void GameSoundManager::UnPause() {
+  if (audioSource) audioSource->UnPause();
+}
+
+const std::map<std::string, int>& GameSoundManager::PlayCounts() { return Counts(); }
+
+void GameSoundManager::ResetPlayCounts() { Counts() = MakeZeroCounts(); }
+
+}  // namespace leapling
