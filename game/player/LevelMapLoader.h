@@ -1,0 +1,27 @@
+#pragma once
+// Builds a level's Tiled map into the level shell: the engine's map loader with the
+// game's choice of which map properties set which settings of the shell.
+//
+// Map properties: levelNumber, GameSecAllowed, isWater and musicToPlay set the fields of
+// the shell's LevelManager; "look" (green, ice, desert, jungle, volcanic, castle,
+// underground, underwater) sets the sky colour of the main camera; "Type.field" sets a
+// field of the first component of that class in the shell. Anything else is an error
+// naming the map.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/data/TiledMap.h"
+
+namespace leapling {
+
+class LevelMapLoader {
+ public:
+  // Installs the loader for every scene that has a map (lp::SceneCatalog).
+  static void Install();
+  static lp::TiledMap::Options Options();
+  static void ApplyMapProperties(lp::SceneBuilder& builder, const nlohmann::json& properties,
+                                 const std::string& mapName);
+};
+
+}  // namespace leapling
