@@ -1,0 +1,41 @@
+#pragma once
+// The Painter of the display: draws quads and text with an SDL renderer from the
+// sprite atlas and the glyph cache, mapping screen coordinates to output pixels.
+#include <SDL.h>
+
+#include "platform/render/Painter.h"
+
+namespace lp {
+
+class GlyphCache;
+class SpriteAtlas;
+struct AtlasSlot;
+
+struct DrawCounts {
+  int sprites = 0;
+  int glyphs = 0;
+};
+
+class SdlPainter : public Painter {
+ public:
+  // `scale` is output pixels per virtual pixel.
+  SdlPainter(SDL_Renderer* renderer, SpriteAtlas& atlas, GlyphCache& glyphs, float scale);
+
+  void DrawSprite(int spriteId, const ScreenQuad& quad, const SpritePart& part = {}) override;
+  void FillQuad(const ScreenQuad& quad) override;
+  void DrawText(const TextLayout& layout, const Affine2& localToScreen, const TextColors& colors) override;
+
+  const DrawCounts& counts() const { return counts_; }
+
+ private:
+  void Copy(const AtlasSlot& slot, const SDL_Rect& source, const ScreenQuad& quad, bool snap);
+  void DrawGlyphs(const TextLayout& layout, int fontId, const Affine2& localToScreen, Vector2 offset, Color color);
+
+  SDL_Renderer* renderer_;
+  SpriteAtlas& atlas_;
+  GlyphCache& glyphs_;
+  float scale_;
+  DrawCounts counts_;
+};
+
+}  // namespace lp

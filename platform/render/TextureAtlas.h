@@ -1,0 +1,44 @@
+#pragma once
+// Pictures packed into a few large textures of one renderer, shelf by shelf, so that
+// thousands of sprites and glyphs draw from a handful of textures.
+#include <SDL.h>
+
+#include <vector>
+
+namespace lp {
+
+struct AtlasSlot {
+  SDL_Texture* texture = nullptr;
+  SDL_Rect rect{};  // where the picture is in the texture, pixels
+};
+
+class TextureAtlas {
+ public:
+  // Pages are `pageSize` pixels square; a picture larger than a page gets a texture of its own.
+  TextureAtlas(SDL_Renderer* renderer, int pageSize);
+  ~TextureAtlas();
+  TextureAtlas(const TextureAtlas&) = delete;
+  TextureAtlas& operator=(const TextureAtlas&) = delete;
+
+  // Copies `picture` (any pixel format) into a free place; an empty slot on failure.
+  AtlasSlot Add(SDL_Surface* picture);
+  // Forgets every picture (after a change of scale).
+  void Clear();
+  int pageCount() const { return static_cast<int>(pages_.size()); }
+
+ private:
+  struct Page {
+    SDL_Texture* texture;
+    int width, height;
+    int shelfY = 0, shelfHeight = 0, cursorX = 0;
+  };
+  static constexpr int kPadding = 2;  // keeps filtering from picking up the neighbours
+  bool Place(Page& page, int w, int h, SDL_Rect* out);
+  Page* NewPage(int w, int h);
+
+  SDL_Renderer* renderer_;
+  int pageSize_;
+  std::vector<Page> pages_;
+};
+
+}  // namespace lp
