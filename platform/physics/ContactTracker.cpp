@@ -1,0 +1,178 @@
+#include "platform/physics/ContactTracker.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsSettings.h"
+
+namespace lp {
+
+namespace {
+
+int LayerOf(const ColliderRecord& record) { return record.collider->gameObject()->layer(); }
+
+bool IsNonDynamic(const ColliderRecord& record) { return !record.body->isDynamic(); }
+
+// Collects the non-dynamic colliders overlapping one collider.
+class OwnOverlapSearch : public b2QueryCallback {
+ public:
+  OwnOverlapSearch(const ContactTracker& tracker, ColliderRecord* self) : tracker_(tracker), self_(self) {}
+  std::vector<ColliderRecord*> found;
+
+  bool ReportFixture(b2Fixture* fixture) override {
+    ColliderRecord* other = RecordOf(fixture);
+    if (other == self_ || !IsNonDynamic(*other) || !tracker_.Qualifies(*self_, *other)) return true;
+    if (b2TestOverlap(self_->fixture->GetShape(), 0, fixture->GetShape(), 0, self_->body->body->GetTransform(),
+                      other->body->body->GetTransform()))
+      found.push_back(other);
+    return true;
+  }
+
+ private:
+  const ContactTracker& tracker_;
+  ColliderRecord* self_;
+};
+
+}  // namespace
+
+bool ContactTracker::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
+  return settings_.LayersMeet(LayerOf(*RecordOf(fixtureA)), LayerOf(*RecordOf(fixtureB)));
+}
+
+void ContactTracker::BeginContact(b2Contact* contact) {
+  ColliderRecord* a = RecordOf(contact->GetFixtureA());
+  ColliderRecord* b = RecordOf(contact->GetFixtureB());
+  if (a->trigger || b->trigger) {
+    FindOrAdd(a, b).inBox2D = true;
+  } else {
+    collisionsBegun_.push_back(a->id < b->id ? MakeEvent(ContactEvent::Kind::CollisionEnter, a, b)
+                                             : MakeEvent(ContactEvent::Kind::CollisionEnter, b, a));
+  }
+}
+
+void ContactTracker::EndContact(b2Contact* contact) {
+  ColliderRecord* a = RecordOf(contact->GetFixtureA());
+  ColliderRecord* b = RecordOf(contact->GetFixtureB());
+  if (TriggerPair* pair = Find(a, b)) pair->inBox2D = false;
+}
+
+bool ContactTracker::Qualifies(const ColliderRecord& a, const ColliderRecord& b) const {
+  return a.body != b.body && (a.trigger || b.trigger) && settings_.LayersMeet(LayerOf(a), LayerOf(b));
+}
+
+void ContactTracker::EndAllPairs(ColliderRecord* record) {
+  while (!record->pairs.empty()) EndPair(record->pairs.back());
+}
+
+void ContactTracker::EndBrokenPairs(ColliderRecord* record) {
+  std::vector<TriggerPair*> broken;
+  for (TriggerPair* pair : record->pairs)
+    if (!Qualifies(*pair->a, *pair->b)) broken.push_back(pair);
+  for (TriggerPair* pair : broken) EndPair(pair);
+}
+
+void ContactTracker::HandOverToBox2D(ColliderRecord* record) {
+  for (TriggerPair* pair : record->pairs) pair->inOwn = false;
+}
+
+void ContactTracker::SearchOwnOverlaps(const b2World& world, const std::vector<ColliderRecord*>& dirty) {
+  // First forget what the moved colliders overlapped, then look again: a pair of two
+  // moved colliders is found by either search.
+  for (ColliderRecord* record : dirty)
+    if (IsNonDynamic(*record))
+      for (TriggerPair* pair : record->pairs) pair->inOwn = false;
+  for (ColliderRecord* record : dirty) {
+    if (!IsNonDynamic(*record)) continue;
+    OwnOverlapSearch search(*this, record);
+    world.QueryAABB(&search, record->fixture->GetAABB(0));
+    for (ColliderRecord* other : search.found) FindOrAdd(record, other).inOwn = true;
+  }
+}
+
+void ContactTracker::TakeStepEvents(std::vector<ContactEvent>& out) {
+  out.insert(out.end(), queued_.begin(), queued_.end());
+  queued_.clear();
+  // Box2D reports begins in a deterministic order of its own.
+  out.insert(out.end(), collisionsBegun_.begin(), collisionsBegun_.end());
+  collisionsBegun_.clear();
+  for (auto it = pairs_.begin(); it != pairs_.end();) {
+    TriggerPair& pair = it->second;
+    if (pair.inBox2D || pair.inOwn) {
+      out.push_back(MakeEvent(pair.reported ? ContactEvent::Kind::TriggerStay : ContactEvent::Kind::TriggerEnter,
+                              pair.a, pair.b));
+      pair.reported = true;
+      ++it;
+      continue;
+    }
+    if (pair.reported) out.push_back(MakeEvent(ContactEvent::Kind::TriggerExit, pair.a, pair.b));
+    it = Erase(it);
+  }
+}
+
+void ContactTracker::Forget(const Collider2D* collider) {
+  auto names = [collider](const ContactEvent& e) { return e.a == collider || e.b == collider; };
+  std::erase_if(queued_, names);
+  std::erase_if(collisionsBegun_, names);
+}
+
+void ContactTracker::ForgetBodyObject(const GameObject* object) {
+  for (ContactEvent& e : queued_) {
+    if (e.bodyObjectA == object) e.bodyObjectA = nullptr;
+    if (e.bodyObjectB == object) e.bodyObjectB = nullptr;
+  }
+}
+
+void ContactTracker::Clear() {
+  for (auto& [key, pair] : pairs_) {
+    pair.a->pairs.clear();
+    pair.b->pairs.clear();
+  }
+  pairs_.clear();
+  queued_.clear();
+  collisionsBegun_.clear();
+}
+
+uint64_t ContactTracker::KeyOf(const ColliderRecord* a, const ColliderRecord* b) {
+  uint64_t low = std::min(a->id, b->id), high = std::max(a->id, b->id);
+  return low << 32 | high;
+}
+
+TriggerPair& ContactTracker::FindOrAdd(ColliderRecord* a, ColliderRecord* b) {
+  auto [it, added] = pairs_.try_emplace(KeyOf(a, b));
+  TriggerPair& pair = it->second;
+  if (added) {
+    pair.a = a->id < b->id ? a : b;
+    pair.b = a->id < b->id ? b : a;
+    a->pairs.push_back(&pair);
+    b->pairs.push_back(&pair);
+  }
+  return pair;
+}
+
+TriggerPair* ContactTracker::Find(const ColliderRecord* a, const ColliderRecord* b) {
+  auto it = pairs_.find(KeyOf(a, b));
+  return it == pairs_.end() ? nullptr : &it->second;
+}
+
+ContactTracker::PairMap::iterator ContactTracker::Erase(PairMap::iterator it) {
+  TriggerPair* pair = &it->second;
+  std::erase(pair->a->pairs, pair);
+  std::erase(pair->b->pairs, pair);
+  return pairs_.erase(it);
+}
+
+void ContactTracker::EndPair(TriggerPair* pair) {
+  if (pair->reported) queued_.push_back(MakeEvent(ContactEvent::Kind::TriggerExit, pair->a, pair->b));
+  Erase(pairs_.find(KeyOf(pair->a, pair->b)));
+}
+
+ContactEvent ContactTracker::MakeEvent(ContactEvent::Kind kind, const ColliderRecord* a, const ColliderRecord* b) {
+  auto bodyObjectOf = [](const ColliderRecord* r) -> GameObject* {
+    GameObject* own = r->collider->gameObject();
+    return r->body->isStatic() || r->body->object == own ? nullptr : r->body->object;
+  };
+  return ContactEvent{kind, a->collider, b->collider, bodyObjectOf(a), bodyObjectOf(b)};
+}
+
+}  // namespace lp

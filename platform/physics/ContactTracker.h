@@ -1,0 +1,64 @@
+#pragma once
+// Internal to the physics layer (includes Box2D): follows which trigger pairs overlap,
+// from Box2D's sensor contacts (pairs with a dynamic body) and from our own search
+// through its broadphase (static and kinematic pairs, which Box2D does not pair), and
+// turns the changes into callbacks. Also filters Box2D's contacts through the collision
+// matrix and records the solid contacts that begin during a step.
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "platform/physics/PhysicsRecords.h"
+
+namespace lp {
+
+class PhysicsSettings;
+
+class ContactTracker : public b2ContactFilter, public b2ContactListener {
+ public:
+  explicit ContactTracker(const PhysicsSettings& settings) : settings_(settings) {}
+
+  bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
+  void BeginContact(b2Contact* contact) override;
+  void EndContact(b2Contact* contact) override;
+
+  // Whether two colliders may form a trigger pair: different bodies, at least one a
+  // trigger, layers that meet.
+  bool Qualifies(const ColliderRecord& a, const ColliderRecord& b) const;
+
+  // Ends every pair of the collider; those already reported get an exit after the next
+  // step.
+  void EndAllPairs(ColliderRecord* record);
+  // Ends the pairs of the collider that no longer qualify.
+  void EndBrokenPairs(ColliderRecord* record);
+  // The collider's body became dynamic: Box2D follows its overlaps from now on.
+  void HandOverToBox2D(ColliderRecord* record);
+
+  // Finds the overlaps of the given colliders (on non-dynamic bodies) with other
+  // non-dynamic colliders.
+  void SearchOwnOverlaps(const b2World& world, const std::vector<ColliderRecord*>& dirty);
+  // The callbacks of the step just done; clears what was queued.
+  void TakeStepEvents(std::vector<ContactEvent>& out);
+
+  // Drops queued callbacks that name a collider or a body object about to be freed.
+  void Forget(const Collider2D* collider);
+  void ForgetBodyObject(const GameObject* object);
+  void Clear();
+  int pairCount() const { return static_cast<int>(pairs_.size()); }
+
+ private:
+  using PairMap = std::map<uint64_t, TriggerPair>;
+  static uint64_t KeyOf(const ColliderRecord* a, const ColliderRecord* b);
+  TriggerPair& FindOrAdd(ColliderRecord* a, ColliderRecord* b);
+  TriggerPair* Find(const ColliderRecord* a, const ColliderRecord* b);
+  PairMap::iterator Erase(PairMap::iterator it);
+  void EndPair(TriggerPair* pair);
+  static ContactEvent MakeEvent(ContactEvent::Kind kind, const ColliderRecord* a, const ColliderRecord* b);
+
+  const PhysicsSettings& settings_;
+  PairMap pairs_;
+  std::vector<ContactEvent> queued_;           // exits caused by code between steps
+  std::vector<ContactEvent> collisionsBegun_;  // solid contacts begun during the step
+};
+
+}  // namespace lp

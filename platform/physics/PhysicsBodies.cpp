@@ -1,0 +1,451 @@
+#include "platform/physics/PhysicsBodies.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace lp {
+
+namespace {
+
+// Box2D needs a shape with some area; smaller sizes are raised to this half size.
+constexpr float kMinHalfSize = 0.0005f;
+constexpr float kMinMass = 1e-4f;
+constexpr float kRadiansPerDegree = kPi / 180.f;
+
+b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
+
+Vector2 Rotate(Vector2 v, float degrees) {
+  if (degrees == 0.f) return v;
+  float c = std::cos(degrees * kRadiansPerDegree), s = std::sin(degrees * kRadiansPerDegree);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+std::vector<const GameObject*> AncestryOf(const GameObject* g) {
+  std::vector<const GameObject*> chain;
+  for (; g; g = g->parent()) chain.push_back(g);
+  return chain;
+}
+
+bool SameAncestry(const GameObject* g, const std::vector<const GameObject*>& ancestry) {
+  size_t i = 0;
+  for (; g; g = g->parent(), ++i)
+    if (i >= ancestry.size() || ancestry[i] != g) return false;
+  return i == ancestry.size();
+}
+
+class WakeDynamicBodies : public b2QueryCallback {
+ public:
+  bool ReportFixture(b2Fixture* fixture) override {
+    b2Body* body = fixture->GetBody();
+    if (body->GetType() == b2_dynamicBody && !body->IsAwake()) body->SetAwake(true);
+    return true;
+  }
+};
+
+}  // namespace
+
+PhysicsBodies::PhysicsBodies(b2World& world) : world_(world) {}
+
+// The b2World owns and frees the Box2D objects; only the records go here.
+PhysicsBodies::~PhysicsBodies() = default;
+
+ColliderRecord* PhysicsBodies::Find(const Collider2D* collider) const {
+  auto it = colliders_.find(collider);
+  return it == colliders_.end() ? nullptr : it->second.get();
+}
+
+BodyRecord* PhysicsBodies::Find(const Rigidbody2D* rigidbody) const {
+  auto it = rigidBodies_.find(rigidbody);
+  return it == rigidBodies_.end() ? nullptr : it->second.get();
+}
+
+ColliderRecord* PhysicsBodies::AddCollider(Collider2D* collider) {
+  assert(!Find(collider) && "a collider is added once");
+  auto made = std::make_unique<ColliderRecord>();
+  ColliderRecord* record = made.get();
+  record->collider = collider;
+  auto [id, added] = ids_.try_emplace(collider, nextColliderId_);
+  if (added) ++nextColliderId_;
+  record->id = id->second;
+  record->circle = dynamic_cast<CircleCollider2D*>(collider) != nullptr;
+  record->trigger = collider->isTrigger();
+  record->friction = collider->friction();
+  record->bounciness = collider->bounciness();
+  colliders_[collider] = std::move(made);
+  Attach(record, ResolveBody(collider));
+  return record;
+}
+
+void PhysicsBodies::RemoveCollider(ColliderRecord* record) {
+  Detach(record);
+  if (record->contactDirty) std::erase(contactDirty_, record);
+  colliders_.erase(record->collider);
+}
+
+BodyRecord* PhysicsBodies::ResolveBody(Collider2D* collider) {
+  for (GameObject* g = collider->gameObject(); g; g = g->parent())
+    for (Rigidbody2D* rigidbody : g->GetComponents<Rigidbody2D>())
+      if (rigidbody->isActiveAndEnabled() && !rigidbody->leaving_) return RigidBodyFor(rigidbody);
+  return StaticBodyFor(collider->gameObject());
+}
+
+void PhysicsBodies::MoveCollider(ColliderRecord* record, BodyRecord* to) {
+  if (record->body != to) {
+    Detach(record);
+    Attach(record, to);
+    return;
+  }
+  record->ancestry = AncestryOf(record->collider->gameObject());
+  RefreshPlacement(record);
+  RefreshShape(record);
+  MarkAncestorsHaveDependents(to);
+}
+
+void PhysicsBodies::RebuildFixture(ColliderRecord* record) {
+  DestroyFixture(record);
+  record->trigger = record->collider->isTrigger();
+  record->friction = record->collider->friction();
+  record->bounciness = record->collider->bounciness();
+  record->shape = ShapeFor(*record);
+  CreateFixture(record);
+  UpdateMass(record->body);
+  WakeAround(record);
+  MarkContactDirty(record);
+}
+
+bool PhysicsBodies::RefreshShape(ColliderRecord* record) {
+  const Collider2D* collider = record->collider;
+  if (collider->friction() != record->friction) {
+    record->friction = collider->friction();
+    record->fixture->SetFriction(record->friction);
+  }
+  if (collider->bounciness() != record->bounciness) {
+    record->bounciness = collider->bounciness();
+    record->fixture->SetRestitution(record->bounciness);
+  }
+  ColliderShape shape = ShapeFor(*record);
+  if (shape == record->shape) return false;
+  record->shape = shape;
+  ReshapeFixture(record);
+  UpdateMass(record->body);
+  WakeAround(record);
+  MarkContactDirty(record);
+  return true;
+}
+
+BodyRecord* PhysicsBodies::RigidBodyFor(Rigidbody2D* rigidbody) {
+  if (BodyRecord* found = Find(rigidbody)) return found;
+  BodyRecord* body = MakeBody(rigidbody->gameObject(), rigidbody);
+  rigidBodyOfObject_.try_emplace(rigidbody->gameObject(), body);
+  UpdateMass(body);
+  return body;
+}
+
+BodyRecord* PhysicsBodies::StaticBodyFor(GameObject* object) {
+  auto it = staticBodies_.find(object);
+  return it != staticBodies_.end() ? it->second.get() : MakeBody(object, nullptr);
+}
+
+BodyRecord* PhysicsBodies::MakeBody(GameObject* object, Rigidbody2D* rigidbody) {
+  auto made = std::make_unique<BodyRecord>();
+  BodyRecord* body = made.get();
+  body->object = object;
+  body->rigidbody = rigidbody;
+  const Transform* t = object->transform();
+  body->syncedPosition = t->position().xy();
+  body->syncedRotation = t->rotation();
+  body->lossyScale = t->lossyScale().xy();
+
+  b2BodyDef def;
+  def.position = ToB2(body->syncedPosition);
+  def.angle = body->syncedRotation * kRadiansPerDegree;
+  if (rigidbody) {
+    def.type = rigidbody->isKinematic_ ? b2_kinematicBody : b2_dynamicBody;
+    def.fixedRotation = rigidbody->freezeRotation_;
+    def.gravityScale = rigidbody->gravityScale_;
+    def.linearVelocity = ToB2(rigidbody->velocity_);
+  }
+  def.userData.pointer = reinterpret_cast<uintptr_t>(body);
+  body->body = world_.CreateBody(&def);
+  body->simPosition = body->body->GetPosition();
+  body->simAngle = body->body->GetAngle();
+
+  body->listIndex = bodies_.size();
+  bodies_.push_back(body);
+  if (rigidbody) {
+    rigidBodies_[rigidbody] = std::move(made);
+  } else {
+    staticBodies_[object] = std::move(made);
+  }
+  MarkAncestorsHaveDependents(body);
+  return body;
+}
+
+void PhysicsBodies::RemoveBody(BodyRecord* body) {
+  assert(body->colliders.empty() && "a body leaves after its colliders");
+  world_.DestroyBody(body->body);
+  BodyRecord* last = bodies_.back();
+  bodies_[body->listIndex] = last;
+  last->listIndex = body->listIndex;
+  bodies_.pop_back();
+  if (body->isStatic()) {
+    staticBodies_.erase(body->object);
+    return;
+  }
+  auto owner = rigidBodyOfObject_.find(body->object);
+  if (owner != rigidBodyOfObject_.end() && owner->second == body) rigidBodyOfObject_.erase(owner);
+  rigidBodies_.erase(body->rigidbody);
+}
+
+bool PhysicsBodies::ApplyRigidbody(BodyRecord* record) {
+  Rigidbody2D* rigidbody = record->rigidbody;
+  b2Body* body = record->body;
+  b2BodyType wanted = rigidbody->isKinematic_ ? b2_kinematicBody : b2_dynamicBody;
+  bool typeChanged = body->GetType() != wanted;
+  if (typeChanged) {
+    body->SetType(wanted);
+    // Makes Box2D look for the new contacts at the start of the next step rather than
+    // at its end, so that an overlap carries on through the change.
+    body->SetTransform(body->GetPosition(), body->GetAngle());
+  }
+  if (body->GetGravityScale() != rigidbody->gravityScale_) body->SetGravityScale(rigidbody->gravityScale_);
+  bool massChanged = typeChanged || std::max(rigidbody->mass_, kMinMass) != record->appliedMass;
+  if (body->IsFixedRotation() != rigidbody->freezeRotation_) {
+    body->SetFixedRotation(rigidbody->freezeRotation_);
+    massChanged = true;
+  }
+  if (massChanged) UpdateMass(record);
+  b2Vec2 velocity = ToB2(rigidbody->velocity_);
+  if (body->GetLinearVelocity() != velocity) body->SetLinearVelocity(velocity);
+  if (typeChanged) MarkContactDirty(record);
+  return typeChanged;
+}
+
+void PhysicsBodies::Attach(ColliderRecord* record, BodyRecord* body) {
+  record->body = body;
+  body->colliders.push_back(record);
+  record->ancestry = AncestryOf(record->collider->gameObject());
+  body->lossyScale = body->object->transform()->lossyScale().xy();
+  RefreshPlacement(record);
+  record->shape = ShapeFor(*record);
+  CreateFixture(record);
+  UpdateMass(body);
+  WakeAround(record);
+  MarkContactDirty(record);
+}
+
+void PhysicsBodies::Detach(ColliderRecord* record) {
+  DestroyFixture(record);
+  BodyRecord* body = record->body;
+  record->body = nullptr;
+  std::erase(body->colliders, record);
+  if (body->isStatic() && body->colliders.empty()) {
+    RemoveBody(body);
+  } else {
+    UpdateMass(body);
+  }
+}
+
+void PhysicsBodies::CreateFixture(ColliderRecord* record) {
+  const ColliderShape& shape = record->shape;
+  b2PolygonShape box;
+  b2CircleShape circle;
+  b2FixtureDef def;
+  if (record->circle) {
+    circle.m_p = shape.centre;
+    circle.m_radius = shape.radius;
+    def.shape = &circle;
+  } else {
+    box.SetAsBox(shape.halfSize.x, shape.halfSize.y, shape.centre, shape.angle);
+    // Without Box2D's skin, overlaps, bounds and ray hits all agree on the same box.
+    box.m_radius = 0.f;
+    def.shape = &box;
+  }
+  def.isSensor = record->trigger;
+  // Mass comes from the Rigidbody2D; density only spreads it over the solid shapes.
+  def.density = record->trigger ? 0.f : 1.f;
+  def.friction = record->friction;
+  def.restitution = record->bounciness;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(record);
+  record->fixture = record->body->body->CreateFixture(&def);
+}
+
+void PhysicsBodies::ReshapeFixture(ColliderRecord* record) {
+  // In place, so that the fixture's contacts go on instead of beginning anew.
+  const ColliderShape& shape = record->shape;
+  if (record->circle) {
+    auto* circle = static_cast<b2CircleShape*>(record->fixture->GetShape());
+    circle->m_p = shape.centre;
+    circle->m_radius = shape.radius;
+  } else {
+    auto* box = static_cast<b2PolygonShape*>(record->fixture->GetShape());
+    box->SetAsBox(shape.halfSize.x, shape.halfSize.y, shape.centre, shape.angle);
+    box->m_radius = 0.f;
+  }
+  // Setting the body where it is refreshes its fixtures in the broadphase.
+  b2Body* body = record->body->body;
+  body->SetTransform(body->GetPosition(), body->GetAngle());
+}
+
+void PhysicsBodies::DestroyFixture(ColliderRecord* record) {
+  if (!record->fixture) return;
+  record->body->body->DestroyFixture(record->fixture);
+  record->fixture = nullptr;
+}
+
+void PhysicsBodies::UpdateMass(BodyRecord* record) {
+  if (record->isStatic() || !record->isDynamic()) return;
+  b2Body* body = record->body;
+  body->ResetMassData();
+  b2MassData data;
+  body->GetMassData(&data);
+  float wanted = std::max(record->rigidbody->mass_, kMinMass);
+  if (data.mass > 0.f) data.I *= wanted / data.mass;
+  data.mass = wanted;
+  body->SetMassData(&data);
+  record->appliedMass = wanted;
+}
+
+void PhysicsBodies::MarkAncestorsHaveDependents(BodyRecord* body) {
+  for (const GameObject* g = body->object->parent(); g; g = g->parent()) {
+    auto it = rigidBodyOfObject_.find(g);
+    if (it != rigidBodyOfObject_.end()) it->second->hasDependents = true;
+  }
+}
+
+bool PhysicsBodies::RefreshPlacement(ColliderRecord* record) {
+  ColliderPlacement placement;
+  placement.scale = record->body->lossyScale;
+  if (!ComposeDown(record->collider->gameObject(), record->body->object, placement)) return false;
+  record->placement = placement;
+  return true;
+}
+
+bool PhysicsBodies::ComposeDown(const GameObject* g, const GameObject* bodyObject, ColliderPlacement& placement) {
+  if (g == bodyObject) return true;
+  if (!g || !ComposeDown(g->parent(), bodyObject, placement)) return false;
+  // The same composition as lp::Transform's, without the body's own pose.
+  const Transform* t = g->transform();
+  Vector2 local = t->localPosition().xy();
+  Vector2 step = Rotate({local.x * placement.scale.x, local.y * placement.scale.y}, placement.rotationDegrees);
+  placement.translation += ToB2(step);
+  placement.rotationDegrees += t->localRotation();
+  Vector3 s = t->localScale();
+  placement.scale = {placement.scale.x * s.x, placement.scale.y * s.y};
+  return true;
+}
+
+ColliderShape PhysicsBodies::ShapeFor(const ColliderRecord& record) const {
+  const ColliderPlacement& p = record.placement;
+  Vector2 offset = record.collider->offset();
+  Vector2 centre = Rotate({offset.x * p.scale.x, offset.y * p.scale.y}, p.rotationDegrees);
+  ColliderShape shape;
+  shape.centre = p.translation + ToB2(centre);
+  shape.angle = p.rotationDegrees * kRadiansPerDegree;
+  if (record.circle) {
+    float radius = static_cast<const CircleCollider2D*>(record.collider)->radius();
+    float scale = std::max(std::fabs(p.scale.x), std::fabs(p.scale.y));
+    shape.radius = std::max(std::fabs(radius) * scale, kMinHalfSize);
+  } else {
+    Vector2 size = static_cast<const BoxCollider2D*>(record.collider)->size();
+    shape.halfSize = {std::max(std::fabs(size.x * p.scale.x) * 0.5f, kMinHalfSize),
+                      std::max(std::fabs(size.y * p.scale.y) * 0.5f, kMinHalfSize)};
+  }
+  return shape;
+}
+
+bool PhysicsBodies::TransformsChanged() const { return Transform::ChangeEpoch() != syncedEpoch_; }
+
+void PhysicsBodies::SyncTransforms(std::vector<ColliderRecord*>& reparented) {
+  for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(bodies_[i], reparented);
+  syncedEpoch_ = Transform::ChangeEpoch();
+}
+
+void PhysicsBodies::SyncBody(BodyRecord* body, std::vector<ColliderRecord*>& reparented) {
+  const Transform* t = body->object->transform();
+  Vector2 position = t->position().xy();
+  float rotation = t->rotation();
+  body->lossyScale = t->lossyScale().xy();
+  bool moved = position != body->syncedPosition || rotation != body->syncedRotation;
+  if (moved) MoveBodyTo(body, position, rotation);
+  for (size_t i = 0; i < body->colliders.size(); ++i) {
+    ColliderRecord* record = body->colliders[i];
+    if (!SameAncestry(record->collider->gameObject(), record->ancestry) || !RefreshPlacement(record)) {
+      reparented.push_back(record);
+      continue;
+    }
+    if (!RefreshShape(record) && moved) {
+      MarkContactDirty(record);
+      WakeAround(record);
+    }
+  }
+}
+
+void PhysicsBodies::MoveBodyTo(BodyRecord* body, Vector2 position, float rotation) {
+  b2Body* b = body->body;
+  b->SetTransform(ToB2(position), rotation * kRadiansPerDegree);
+  if (!body->isStatic()) b->SetAwake(true);
+  body->syncedPosition = position;
+  body->syncedRotation = rotation;
+  body->simPosition = b->GetPosition();
+  body->simAngle = b->GetAngle();
+}
+
+void PhysicsBodies::WriteBack() {
+  bool movedDependents = false;
+  for (BodyRecord* body : bodies_) {
+    if (body->isStatic()) continue;
+    b2Body* b = body->body;
+    b2Vec2 velocity = b->GetLinearVelocity();
+    body->rigidbody->velocity_ = {velocity.x, velocity.y};
+    b2Vec2 position = b->GetPosition();
+    float angle = b->GetAngle();
+    if (position == body->simPosition && angle == body->simAngle) continue;
+    Transform* t = body->object->transform();
+    t->SetPosition({position.x, position.y, t->position().z});
+    if (angle != body->simAngle) t->SetRotation(angle / kRadiansPerDegree);
+    body->simPosition = position;
+    body->simAngle = angle;
+    body->syncedPosition = t->position().xy();
+    body->syncedRotation = t->rotation();
+    if (!body->isDynamic()) MarkContactDirty(body);
+    movedDependents = movedDependents || body->hasDependents;
+  }
+  // Our own writes need no sync back, unless they carried other bodies along.
+  if (!movedDependents) syncedEpoch_ = Transform::ChangeEpoch();
+}
+
+std::vector<ColliderRecord*> PhysicsBodies::TakeContactDirty() {
+  std::vector<ColliderRecord*> taken;
+  taken.swap(contactDirty_);
+  for (ColliderRecord* record : taken) record->contactDirty = false;
+  return taken;
+}
+
+void PhysicsBodies::MarkContactDirty(ColliderRecord* record) {
+  if (record->contactDirty || !record->fixture || record->body->isDynamic()) return;
+  record->contactDirty = true;
+  contactDirty_.push_back(record);
+}
+
+void PhysicsBodies::MarkContactDirty(BodyRecord* body) {
+  for (ColliderRecord* record : body->colliders) MarkContactDirty(record);
+}
+
+void PhysicsBodies::WakeAround(ColliderRecord* record) {
+  if (!record->fixture) return;
+  if (!record->body->isStatic()) {
+    record->body->body->SetAwake(true);
+    return;
+  }
+  WakeDynamicBodies wake;
+  world_.QueryAABB(&wake, record->fixture->GetAABB(0));
+}
+
+}  // namespace lp

@@ -1,0 +1,56 @@
+#pragma once
+// Internal to the physics layer (includes Box2D): the state behind one PhysicsWorld, and
+// the order in which a fixed step, a query or a component change updates it.
+#include <cstdint>
+#include <vector>
+
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/PhysicsBodies.h"
+#include "platform/physics/RaycastHit2D.h"
+
+namespace lp {
+
+class PhysicsSettings;
+
+class PhysicsScene {
+ public:
+  PhysicsScene();
+  ~PhysicsScene();
+  PhysicsScene(const PhysicsScene&) = delete;
+  PhysicsScene& operator=(const PhysicsScene&) = delete;
+
+  void Step(float dt);
+  RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask);
+  Collider2D* OverlapCircle(Vector2 centre, float radius, LayerMask mask);
+
+  void AddCollider(Collider2D* collider);
+  void RemoveCollider(Collider2D* collider);
+  void ColliderChanged(Collider2D* collider);
+  void ForgetCollider(Collider2D* collider);
+  void AddRigidbody(Rigidbody2D* rigidbody);
+  void RemoveRigidbody(Rigidbody2D* rigidbody);
+  void RigidbodyChanged(Rigidbody2D* rigidbody);
+  void ForgetRigidbody(Rigidbody2D* rigidbody);
+  void LayerChanged(GameObject* object);
+  void SceneUnloaded();
+
+  int bodyCount() const { return static_cast<int>(bodies_.bodies().size()); }
+  int triggerPairCount() const { return tracker_.pairCount(); }
+
+ private:
+  // Brings the simulation to the objects: settings, moved objects, changed parents.
+  void BringUpToDate();
+  void ApplySettings();
+  void Replace(ColliderRecord* record);
+  // The collider's pairs are checked again after a change that may break them.
+  void Refilter(ColliderRecord* record);
+  void ApplyRigidbody(BodyRecord* body);
+
+  const PhysicsSettings& settings_;
+  uint64_t settingsRevision_ = 0;
+  b2World world_;
+  ContactTracker tracker_;
+  PhysicsBodies bodies_;
+};
+
+}  // namespace lp
