@@ -192,6 +192,10 @@ class LevelManager : public lp::Component {
   void GameResumes();
   void GameResumesAfterTutorial();
 
+  // The pause panel's sound button: flips the stored sound setting and mutes or unmutes
+  // both players to match, swapping the button's picture.
+  void SetSound();
+
   bool IsState(GameStates state) const { return gameState == state; }
   // The base reborn price of a level, in gems: free on the first two levels, rising with
   // the level number.

@@ -1,0 +1,26 @@
+#include "game/level/LevelComponents.h"
+
+#include "game/level/LevelManager.h"
+#include "platform/core/ComponentRegistry.h"
+
+namespace leapling {
+
+void RegisterLevelComponents() {
+  auto& registry = lp::ComponentRegistry::Instance();
+  registry.Register<LevelManager>()
+      .Method("SetPlayerJumpButtonDown", &LevelManager::SetPlayerJumpButtonDown)
+      .Method("SetPlayerJumpButtonUp", &LevelManager::SetPlayerJumpButtonUp)
+      .Method("SetPlayerShootButtonDown", &LevelManager::SetPlayerShootButtonDown)
+      .Method("SetPlayerShootButtonUp", &LevelManager::SetPlayerShootButtonUp)
+      .Method("SetPlayerIsMoveLeft", &LevelManager::SetPlayerIsMoveLeft)
+      .Method("SetPlayerIsMoveRight", &LevelManager::SetPlayerIsMoveRight)
+      .Method("SetPlayerNotMoveLeft", &LevelManager::SetPlayerNotMoveLeft)
+      .Method("SetPlayerNotMoveRight", &LevelManager::SetPlayerNotMoveRight)
+      .Method("PauseGame", &LevelManager::PauseGame)
+      .Method("UnPauseGame", &LevelManager::UnPauseGame)
+      .Method("SetSound", &LevelManager::SetSound)
+      .Method("HideShootButton", &LevelManager::HideShootButton)
+      .Method("ShowShootButton", &LevelManager::ShowShootButton);
+}
+
+}  // namespace leapling
