@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "HeroWorld.h"
+#include "platform/physics/BoxCollider2D.h"
+
+namespace {
+
+using leapling::testing::HeroWorld;
+using lp::Action;
+
+constexpr float kFrame = HeroWorld::kFrame;
+
+const std::vector<std::string> kFlat = {
+    "..............................",
+    "..............................",
+    "..............................",
+    "....H.........................",
+    "##############################",
+};
+
+TEST(HeroMotion, StandingStillOnFlatGroundStaysPutAndShowsTheGroundAnimation) {
+  HeroWorld w(kFlat);
+  for (int i = 0; i < 30; ++i) {
+    w.Frame();
+    EXPECT_NEAR(w.heroPosition().y, 1.f, 1e-5) << "frame " << i;
+    EXPECT_EQ(w.hero().playerVelocity.y, 0.f) << "frame " << i;
+  }
+  EXPECT_TRUE(w.hero().grounded());
+  EXPECT_FALSE(w.AnimBool("isJumping"));
+  EXPECT_FALSE(w.AnimBool("isWalking"));
+}
+
+TEST(HeroMotion, AWallStopsTheHeroFlushWithItAndZeroesItsSpeedEveryFrame) {
+  HeroWorld w({
+      "..........",
+      "......#...",
+      "..H...#...",
+      "##########",
+  });
+  w.Frame({Action::Right});
+  for (int i = 0; i < 90; ++i) w.Frame();
+  float heroRight = w.hero().boxCol->bounds().max().x;
+  EXPECT_NEAR(heroRight, HeroWorld::ColumnX(6), 2e-3);
+  EXPECT_LE(heroRight, HeroWorld::ColumnX(6) + 1e-4);
+  float x = w.heroPosition().x;
+  for (int i = 0; i < 5; ++i) {
+    w.Frame();
+    EXPECT_EQ(w.hero().playerVelocity.x, 0.f);
+    EXPECT_NEAR(w.heroPosition().x, x, 1e-5);
+  }
+  EXPECT_TRUE(w.AnimBool("isWalking"));
+}
+
+TEST(HeroMotion, JumpingIntoACeilingStopsTheRiseAndGravityBringsTheHeroBack) {
+  HeroWorld w({
+      "..........",
+      "#######...",
+      "..........",
+      "..H.......",
+      "##########",
+  });
+  w.Frames(10);  // past the start of the level, where the ground animations are kept
+  w.Frame({Action::Jump});
+  bool bumped = false;
+  for (int i = 0; i < 20 && !bumped; ++i) {
+    float vyBefore = w.hero().playerVelocity.y;
+    w.Frame();
+    if (vyBefore > 0 && w.hero().playerVelocity.y == 0) {
+      bumped = true;
+      EXPECT_LE(w.hero().boxCol->bounds().max().y, 3.f + 1e-4);
+      EXPECT_TRUE(w.AnimBool("isJumping"));
+    }
+  }
+  ASSERT_TRUE(bumped);
+  w.Frames(60);
+  EXPECT_NEAR(w.heroPosition().y, 1.f, 1e-5);
+  EXPECT_FALSE(w.AnimBool("isJumping"));
+}
+
+TEST(HeroMotion, ReleasingJumpCutsARisingJumpOnceAndLeavesAFallAlone) {
+  struct Case {
+    const char* what;
+    int heldFrames;
+    bool rising;
+  };
+  for (const Case& c : {Case{"rising", 5, true}, Case{"falling", 32, false}}) {
+    HeroWorld w(kFlat);
+    w.Frame({Action::Jump});
+    w.Frames(c.heldFrames);
+    float v0 = w.hero().playerVelocity.y;
+    ASSERT_EQ(v0 > 0, c.rising) << c.what;
+    w.Frame({}, {Action::Jump});
+    float factor = c.rising ? w.hero().earlyJumpEndModifier : 1.f;
+    EXPECT_NEAR(w.hero().playerVelocity.y, v0 * factor + w.hero().gravity * kFrame, 1e-4) << c.what;
+    EXPECT_FALSE(w.hero().JumpButtonPressed) << c.what;
+  }
+}
+
+TEST(HeroMotion, HoldingJumpAfterLandingDoesNotJumpAgain) {
+  HeroWorld w(kFlat);
+  w.Frame({Action::Jump});
+  w.Frames(90);
+  EXPECT_NEAR(w.heroPosition().y, 1.f, 1e-5);
+  EXPECT_EQ(w.hero().playerVelocity.y, 0.f);
+}
+
+TEST(HeroMotion, EachSwimStrokeNeedsANewPressAndWorksInMidWater) {
+  HeroWorld w(
+      {
+          "..............",
+          "..............",
+          "..............",
+          "..H...........",
+          "..............",
+          "..............",
+          "##############",
+      },
+      /*water=*/true);
+  auto& hero = w.hero();
+  float stroke = hero.jumpSpeed * hero.SwimJumpModifier + hero.gravity * hero.WaterGravityModifier * kFrame;
+  EXPECT_TRUE(hero.isInWater);
+  w.Frame({Action::Jump});
+  EXPECT_NEAR(hero.playerVelocity.y, stroke, 1e-4);
+  EXPECT_TRUE(w.AnimBool("isSwimming"));
+  float previous = hero.playerVelocity.y;
+  for (int i = 0; i < 20; ++i) {
+    w.Frame();
+    EXPECT_LT(hero.playerVelocity.y, previous) << "a held button gave a second stroke at frame " << i;
+    previous = hero.playerVelocity.y;
+  }
+  w.Frames(20);
+  EXPECT_FALSE(w.AnimBool("isSwimming")) << "the stroke's end calls NotSwimming";
+  ASSERT_GT(w.heroPosition().y, 1.5f) << "still in mid-water";
+  w.Frame({}, {Action::Jump});
+  w.Frame({Action::Jump});
+  EXPECT_NEAR(hero.playerVelocity.y, stroke, 1e-4);
+}
+
+TEST(HeroMotion, PressingLeftAtTheViewsLeftEdgeTurnsButStaysAtTheEdge) {
+  HeroWorld w({
+      "..........",
+      "H.........",
+      "##########",
+  });
+  EXPECT_NEAR(w.heroPosition().x, 0.52f, 1e-5) << "the first frame clamps the hero into the view";
+  w.Frame({Action::Left});
+  for (int i = 0; i < 10; ++i) {
+    w.Frame();
+    EXPECT_NEAR(w.heroPosition().x, 0.52f, 1e-5);
+    EXPECT_EQ(w.hero().playerVelocity.x, 0.f);
+  }
+  EXPECT_EQ(w.hero().transform()->localScale().x, -1.f);
+}
+
+TEST(HeroMotion, TheCameraFollowsRightButNeverMovesLeftOrVertically) {
+  std::vector<std::string> rows = {std::string(80, '.'), std::string(80, '.'), std::string(80, '.'),
+                                   std::string(80, '#')};
+  rows[2][3] = 'H';
+  HeroWorld w(rows);
+  lp::Vector3 start = w.cameraPosition();
+  float lastX = start.x;
+  w.Frame({Action::Right});
+  for (int i = 0; i < 240; ++i) {
+    w.Frame(i == 120 ? std::vector<Action>{Action::Jump} : std::vector<Action>{});
+    EXPECT_GE(w.cameraPosition().x, lastX);
+    EXPECT_EQ(w.cameraPosition().y, start.y);
+    lastX = w.cameraPosition().x;
+  }
+  EXPECT_GT(lastX, start.x + 5) << "the camera followed";
+  // The hero stays at the follow line, 42% across the view.
+  EXPECT_NEAR(w.heroPosition().x - (lastX - 10.f), 0.42f * 20.f, 0.05f);
+  w.Frame({Action::Left}, {Action::Right});
+  for (int i = 0; i < 240; ++i) {
+    w.Frame();
+    EXPECT_EQ(w.cameraPosition().x, lastX);
+    EXPECT_EQ(w.cameraPosition().y, start.y);
+  }
+  EXPECT_NEAR(w.heroPosition().x, lastX - 10.f + 0.52f, 1e-4) << "walked back to the left edge";
+}
+
+TEST(HeroMotion, AStillCameraHoldsTheHeroInsideTheViewOnTheRight) {
+  std::vector<std::string> rows = {std::string(40, '.'), std::string(40, '.'), std::string(40, '#')};
+  rows[1][5] = 'H';  // left of the follow line, so the camera has not moved
+  HeroWorld w(rows);
+  w.level().cameraMovable = false;
+  lp::Vector3 start = w.cameraPosition();
+  w.Frame({Action::Right});
+  w.Frames(240);
+  EXPECT_NEAR(w.heroPosition().x, 20.f - 0.52f, 1e-4);
+  EXPECT_EQ(w.hero().playerVelocity.x, 0.f);
+  EXPECT_EQ(w.cameraPosition().x, start.x);
+}
+
+}  // namespace
