@@ -48,10 +48,10 @@ class PhysicsTest : public ::testing::Test {
   void SetUp() override { lp::PhysicsSettings::Current().Reset(); }
   void TearDown() override { lp::PhysicsSettings::Current().Reset(); }
 
-  // An object at `position` with a logging component, under `parent` when given.
+  // An object with a logging component, at `position` relative to `parent` when given.
   lp::GameObject* Object(const std::string& name, lp::Vector2 position, lp::GameObject* parent = nullptr) {
     lp::GameObject* g = world.CreateObject(name, parent);
-    g->transform()->SetPosition(position);
+    g->transform()->SetLocalPosition(position);
     g->AddComponent<ContactLog>()->lines = &log;
     return g;
   }

@@ -1,0 +1,137 @@
+// Ray casts, line casts and circle overlaps.
+#include "PhysicsFixture.h"
+#include "platform/physics/Physics2D.h"
+
+namespace physics_test {
+namespace {
+
+constexpr lp::LayerMask kOnly(int layer) { return lp::LayerMask{1u << layer}; }
+
+std::string NameOf(const lp::Collider2D* collider) { return collider ? collider->gameObject()->name : "nothing"; }
+std::string NameOf(const lp::RaycastHit2D& hit) { return NameOf(hit.collider); }
+
+TEST_F(PhysicsTest, ARayStopsAtTheNearestSolidWithTheExactDistance) {
+  Box("Far", {6.f, 0.f});
+  lp::GameObject* near = Box("Near", {3.f, 0.2f});
+  Box("Zone", {1.5f, 0.f}, BodyKind::Static, true);  // triggers are not hit
+  lp::GameObject* ball = Object("Ball", {0.f, -3.f});
+  ball->AddComponent<lp::CircleCollider2D>()->SetRadius(0.5f);
+
+  const struct {
+    lp::Vector2 origin, direction;
+    float length;
+    const char* hit;  // null: nothing
+    float distance;
+    lp::Vector2 normal;
+  } rays[] = {
+      {{0.f, 0.f}, {1.f, 0.f}, 10.f, "Near", 2.5f, {-1.f, 0.f}},
+      {{0.f, 0.f}, {2.f, 0.f}, 10.f, "Near", 2.5f, {-1.f, 0.f}},  // the direction need not be a unit
+      {{0.f, 0.f}, {1.f, 0.f}, 2.49f, nullptr, 0.f, {}},
+      {{10.f, 0.f}, {-1.f, 0.f}, 10.f, "Far", 3.5f, {1.f, 0.f}},
+      {{3.f, 5.f}, {0.f, -1.f}, 10.f, "Near", 4.3f, {0.f, 1.f}},
+      {{0.f, 0.f}, {0.f, -1.f}, 10.f, "Ball", 2.5f, {0.f, 1.f}},
+      {{0.f, 0.f}, {0.f, 1.f}, 10.f, nullptr, 0.f, {}},
+  };
+  for (const auto& ray : rays) {
+    SCOPED_TRACE(testing::Message() << "from (" << ray.origin.x << ", " << ray.origin.y << ")");
+    lp::RaycastHit2D hit = lp::Physics2D::Raycast(ray.origin, ray.direction, ray.length);
+    if (!ray.hit) {
+      EXPECT_FALSE(hit);
+      continue;
+    }
+    ASSERT_EQ(NameOf(hit), ray.hit);
+    EXPECT_NEAR(hit.distance, ray.distance, 1e-5f);
+    lp::Vector2 unit = ray.direction.Normalized();
+    EXPECT_NEAR(hit.point.x, ray.origin.x + unit.x * ray.distance, 1e-5f);
+    EXPECT_NEAR(hit.point.y, ray.origin.y + unit.y * ray.distance, 1e-5f);
+    EXPECT_NEAR(hit.normal.x, ray.normal.x, 1e-5f);
+    EXPECT_NEAR(hit.normal.y, ray.normal.y, 1e-5f);
+  }
+  (void)near;
+}
+
+TEST_F(PhysicsTest, ARayFromInsideItsOwnMaskedOutBoxFindsTheWallBeyondIt) {
+  constexpr int kPlayer = 8, kGround = 11;
+  Box("Hero", {0.f, 0.f}, BodyKind::Kinematic)->SetLayer(kPlayer);
+  Box("Wall", {2.f, 0.f})->SetLayer(kGround);
+  // The hero's rays start 0.001 inside its box and must stop 0.001 before the wall
+  // once the caller takes the skin off again.
+  lp::Vector2 origin{0.499f, -0.499f};
+  lp::RaycastHit2D hit = lp::Physics2D::Raycast(origin, {1.f, 0.f}, 1.2f, kOnly(kGround));
+  ASSERT_EQ(NameOf(hit), "Wall");
+  EXPECT_NEAR(hit.distance - 0.001f, 1.f, 1e-5f);
+
+  lp::RaycastHit2D own = lp::Physics2D::Raycast(origin, {1.f, 0.f}, 1.2f, kOnly(kPlayer));
+  ASSERT_EQ(NameOf(own), "Hero");
+  EXPECT_EQ(own.distance, 0.f);
+  EXPECT_EQ(own.normal, (lp::Vector2{-1.f, 0.f}));
+}
+
+TEST_F(PhysicsTest, LinecastsLookAlongTheSegmentOnlyAndFilterByLayer) {
+  Box("Left", {0.f, 0.f})->SetLayer(11);
+  Box("Right", {4.f, 0.f})->SetLayer(12);
+  EXPECT_EQ(NameOf(lp::Physics2D::Linecast({2.f, 0.f}, {3.6f, 0.f})), "Right");
+  EXPECT_EQ(NameOf(lp::Physics2D::Linecast({2.f, 0.f}, {3.6f, 0.f}, kOnly(11))), "nothing");
+  EXPECT_EQ(NameOf(lp::Physics2D::Linecast({2.f, 0.f}, {-2.f, 0.f}, kOnly(11))), "Left");
+  EXPECT_EQ(NameOf(lp::Physics2D::Linecast({2.f, 0.f}, {3.4f, 0.f})), "nothing");
+  EXPECT_EQ(NameOf(lp::Physics2D::Linecast({4.f, 0.f}, {4.f, 0.f})), "Right");
+}
+
+TEST_F(PhysicsTest, OverlapCircleFindsSolidsOfTheMaskOnly) {
+  Box("Ground", {0.f, 0.f})->SetLayer(11);
+  Box("Coin", {3.f, 0.f}, BodyKind::Static, true)->SetLayer(11);
+  Box("Enemy", {0.f, 3.f}, BodyKind::Dynamic)->SetLayer(12);
+  EXPECT_EQ(NameOf(lp::Physics2D::OverlapCircle({0.f, 0.6f}, 0.2f, kOnly(11))), "Ground");
+  EXPECT_EQ(NameOf(lp::Physics2D::OverlapCircle({0.f, 0.71f}, 0.2f, kOnly(11))), "nothing");
+  EXPECT_EQ(NameOf(lp::Physics2D::OverlapCircle({3.f, 0.f}, 0.2f, kOnly(11))), "nothing");
+  EXPECT_EQ(NameOf(lp::Physics2D::OverlapCircle({0.f, 2.4f}, 0.2f, kOnly(11))), "nothing");
+  EXPECT_EQ(NameOf(lp::Physics2D::OverlapCircle({0.f, 2.4f}, 0.2f)), "Enemy");
+}
+
+TEST_F(PhysicsTest, QueriesSeeChangesMadeByCodeAtOnce) {
+  lp::GameObject* block = Box("Block", {3.f, 0.f});
+  auto* box = block->GetComponent<lp::BoxCollider2D>();
+  lp::Vector2 origin{0.f, 0.f}, right{1.f, 0.f};
+  EXPECT_NEAR(lp::Physics2D::Raycast(origin, right, 10.f).distance, 2.5f, 1e-5f);
+
+  block->transform()->SetPosition({5.f, 0.f});
+  EXPECT_NEAR(lp::Physics2D::Raycast(origin, right, 10.f).distance, 4.5f, 1e-5f);
+
+  box->SetSize({3.f, 1.f});
+  EXPECT_NEAR(lp::Physics2D::Raycast(origin, right, 10.f).distance, 3.5f, 1e-5f);
+
+  box->SetOffset({1.f, 0.f});
+  EXPECT_NEAR(lp::Physics2D::Raycast(origin, right, 10.f).distance, 4.5f, 1e-5f);
+
+  block->transform()->SetLocalScale({-1.f, 1.f, 1.f});  // mirrors the offset to the left
+  EXPECT_NEAR(lp::Physics2D::Raycast(origin, right, 10.f).distance, 2.5f, 1e-5f);
+  EXPECT_NEAR(box->bounds().center.x, 4.f, 1e-5f);
+
+  box->SetIsTrigger(true);
+  EXPECT_FALSE(lp::Physics2D::Raycast(origin, right, 10.f));
+  box->SetIsTrigger(false);
+  box->SetEnabled(false);
+  EXPECT_FALSE(lp::Physics2D::Raycast(origin, right, 10.f));
+}
+
+TEST_F(PhysicsTest, BoundsFollowSizeOffsetScaleAndParents) {
+  lp::GameObject* parent = Object("Parent", {10.f, 1.f});
+  parent->transform()->SetLocalScale({2.f, 2.f, 1.f});
+  lp::GameObject* child = Object("Child", {1.f, 0.f}, parent);
+  auto* box = AddBox(child, {1.f, 0.5f});
+  box->SetOffset({0.f, 0.5f});
+  lp::Bounds b = box->bounds();
+  EXPECT_NEAR(b.center.x, 12.f, 1e-5f);
+  EXPECT_NEAR(b.center.y, 2.f, 1e-5f);
+  EXPECT_NEAR(b.extents.x, 1.f, 1e-5f);
+  EXPECT_NEAR(b.extents.y, 0.5f, 1e-5f);
+  EXPECT_NEAR(lp::Physics2D::Raycast({12.f, 10.f}, {0.f, -1.f}, 20.f).distance, 7.5f, 1e-5f);
+
+  child->transform()->SetLocalRotation(90.f);
+  b = box->bounds();
+  EXPECT_NEAR(b.extents.x, 0.5f, 1e-5f);
+  EXPECT_NEAR(b.extents.y, 1.f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace physics_test
