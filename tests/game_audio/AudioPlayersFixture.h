@@ -1,0 +1,40 @@
+#pragma once
+// A world with the dummy sound device open, the game's data roots (the source tree and
+// the build's rendered sounds) and the shipped sound-player prefabs at hand.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/audio/GameMusicManager.h"
+#include "game/audio/GameSoundManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/MusicPlayer.h"
+#include "platform/core/World.h"
+
+namespace audioplayerstest {
+
+class AudioPlayersFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A copy of the shipped prefab of that name, live in the world.
+  lp::GameObject* InstantiatePrefab(const std::string& name);
+  leapling::GameSoundManager* MakeSoundManager();
+  leapling::GameMusicManager* MakeMusicManager();
+  lp::MusicPlayer& music() { return world.System<lp::MusicPlayer>(); }
+
+  // Runs `count` frames of 1/60 s.
+  void Frames(int count = 1);
+
+  // Mixer volume (0..128) of each channel now sounding (playing, not held), in channel order.
+  static std::vector<int> SoundingChannelVolumes();
+
+  lp::World world;
+
+ private:
+  std::vector<std::string> savedRoots_;
+};
+
+}  // namespace audioplayerstest
