@@ -43,12 +43,6 @@ void RegisterEverything() {
   RegisterPlayerComponents();
 }
 
-// Only the layers the hero's prefab names; nothing needs to meet for motion.
-constexpr const char* kPhysics = R"({
-  "layers": {"6": "Ground", "8": "Player", "9": "PlayerBlinking", "10": "StompBox", "16": "OutOfPlay"},
-  "meet": {}
-})";
-
 json Shell(float cameraX) {
   return {{"objects",
            {{{"name", "Main Camera"},
@@ -70,7 +64,7 @@ HeroWorld::HeroWorld(const std::vector<std::string>& rows, bool water) {
   lp::PrefabLibrary::Clear();
   RegisterEverything();
   std::string error;
-  if (!lp::PhysicsSettings::LoadFromText(kPhysics, "test physics", &error)) throw std::runtime_error(error);
+  if (!lp::PhysicsSettings::Load("scenes/physics.json", &error)) throw std::runtime_error(error);
   std::ofstream(root_ + "/scenes/TestShell.json") << Shell(kCameraX).dump(1);
   std::string map = WriteMap(rows, water);
   lp::SceneCatalog::SetEntries({{"test", "TestShell.json", map}});
