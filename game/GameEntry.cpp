@@ -2,6 +2,8 @@
 // report sections and the end-of-level condition.
 #include "platform/app/GameEntry.h"
 
+#include "game/audio/AudioReport.h"
+#include "game/audio/GameAudioComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/level/LevelReport.h"
 #include "game/player/LevelMapLoader.h"
@@ -15,12 +17,14 @@ namespace lp {
 
 GameHooks RegisterGame() {
   RegisterProgressComponents();
+  leapling::RegisterGameAudioComponents();
   leapling::RegisterLevelComponents();
   leapling::RegisterPlayerComponents();
   leapling::RegisterUiComponents();
   leapling::LevelMapLoader::Install();
   leapling::LevelReport::AddSections();
   leapling::PlayerReport::AddSections();
+  leapling::AudioReport::AddSections();
   GameHooks hooks;
   hooks.levelEnded = [] { return leapling::LevelReport::LevelEnded(*World::Current()); };
   return hooks;
