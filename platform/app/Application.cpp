@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/app/Engine.h"
+#include "platform/app/PointerInput.h"
 #include "platform/app/Report.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/AssetPaths.h"
@@ -15,6 +17,7 @@
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/SdlInput.h"
+#include "platform/render/Display.h"
 #include "platform/services/Device.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/UserDataFolder.h"
@@ -27,8 +30,10 @@ struct Application::Devices {
   std::unique_ptr<InputScriptPlayer> script;
   std::unique_ptr<InputRecorder> recorder;
   std::string scratchDataFolder;
+  std::unique_ptr<PointerInput> pointers;
   ~Devices() {
     recorder.reset();
+    Display::Instance().Close();
     if (!scratchDataFolder.empty()) {
       // Saved now, so that nothing is written into the folder once it is gone.
       KeyValueStore::Shared().Flush();
@@ -72,8 +77,11 @@ bool Application::SetUp(std::string* error) {
   } else {
     devices_->gamepads = StartGamepads();
   }
+  if (!OpenDisplay(error)) return false;
   AudioDevice::Open();
   if (!SetUpInput(error)) return false;
+  RegisterEngineComponents();
+  if (!LoadEngineSettings(error)) return false;
   try {
     SceneCatalog::Load();
   } catch (const LoadError& e) {
@@ -115,6 +123,20 @@ bool Application::SetUpDataFolder(std::string* error) {
     UserDataFolder::SetOverride(folder);
   }
   KeyValueStore::Shared().Open(UserDataFolder::File(kStoreFileName));
+  return true;
+}
+
+bool Application::OpenDisplay(std::string* error) {
+  DisplayOptions display;
+  display.headless = options_.headless;
+  display.fullscreen = options_.fullscreen;
+  if (!Display::Instance().Open(display, error)) return false;
+  devices_->pointers = std::make_unique<PointerInput>(
+      [](int x, int y) { return Display::Instance().WindowToVirtual(x, y); });
+  Device::SetScreenshotHandler([](const std::string& path) {
+    std::string ignored;
+    return Display::Instance().SaveScreenshot(path, &ignored);
+  });
   return true;
 }
 
@@ -180,6 +202,8 @@ bool Application::PollEvents() {
         break;
       default: break;
     }
+    Display::Instance().HandleEvent(e);
+    devices_->pointers->Feed(e, Input::State());
     FeedSdlEvent(e);
   }
   return !Device::QuitRequested();
@@ -198,10 +222,30 @@ void Application::RunFrames() {
     if (!PollEvents()) break;
     if (devices_->script) devices_->script->Feed(world_->clock().frameCount, input);
     world_->Step(NextFrameTime());
+    Display::Instance().DrawFrame(*world_);
+    Display::Instance().Present();
+    PaceFrame();
   }
 }
 
+// Windowed, frames are held to the device's target rate (60 by default) unless the
+// renderer already waits for the screen; headless runs go as fast as they can.
+void Application::PaceFrame() {
+  if (options_.headless) return;
+  int fps = Device::TargetFrameRate() > 0 ? Device::TargetFrameRate() : 60;
+  uint64_t frameMs = 1000 / static_cast<uint64_t>(fps);
+  uint64_t spent = SDL_GetTicks64() - lastTicks_;
+  if (spent < frameMs) SDL_Delay(static_cast<uint32_t>(frameMs - spent));
+}
+
 bool Application::Finish() {
+  if (options_.screenshotFile) {
+    std::string error;
+    if (!Display::Instance().SaveScreenshot(*options_.screenshotFile, &error)) {
+      std::cerr << "leapling: " << error << "\n";
+      return false;
+    }
+  }
   if (options_.reportFile) {
     std::string error;
     if (!Report::Write(Report::Build(*world_), *options_.reportFile, &error)) {

@@ -27,7 +27,9 @@ class Application {
  private:
   bool SetUp(std::string* error);
   bool SetUpDataFolder(std::string* error);
+  bool OpenDisplay(std::string* error);
   bool SetUpInput(std::string* error);
+  void PaceFrame();
   std::string FirstScene(std::string* error) const;
   void RunFrames();
   bool PollEvents();

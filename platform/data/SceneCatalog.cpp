@@ -18,17 +18,29 @@ CatalogState& State() {
 }
 }  // namespace
 
+namespace {
+std::vector<SceneEntry> ReadEntries(const nlohmann::json& list, const std::string& source) {
+  std::vector<SceneEntry> entries;
+  for (const auto& s : list) {
+    if (!s.is_object() || !s.contains("name") || !s["name"].is_string() || !s.contains("file") || !s["file"].is_string())
+      throw LoadError(source + ": each scene needs a \"name\" and a \"file\", got " + s.dump());
+    entries.push_back({s["name"].get<std::string>(), s["file"].get<std::string>(), s.value("map", std::string())});
+  }
+  return entries;
+}
+}  // namespace
+
 void SceneCatalog::Load(const std::string& relativePath) {
   nlohmann::json doc = JsonFile::Read(JsonFile::Locate(relativePath));
   if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array())
     throw LoadError(relativePath + ": expected {\"scenes\": [...]}");
-  std::vector<SceneEntry> entries;
-  for (const auto& s : doc["scenes"]) {
-    if (!s.is_object() || !s.contains("name") || !s["name"].is_string() || !s.contains("file") || !s["file"].is_string())
-      throw LoadError(relativePath + ": each scene needs a \"name\" and a \"file\", got " + s.dump());
-    entries.push_back({s["name"].get<std::string>(), s["file"].get<std::string>(), s.value("map", std::string())});
+  State().entries = ReadEntries(doc["scenes"], relativePath);
+  // Scenes that load by name but stand outside the build order: the demo, sandboxes.
+  State().extras.clear();
+  if (doc.contains("extraScenes")) {
+    if (!doc["extraScenes"].is_array()) throw LoadError(relativePath + ": extraScenes must be a list");
+    State().extras = ReadEntries(doc["extraScenes"], relativePath);
   }
-  State().entries = std::move(entries);
 }
 
 void SceneCatalog::SetEntries(std::vector<SceneEntry> entries) { State().entries = std::move(entries); }

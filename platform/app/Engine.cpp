@@ -1,0 +1,30 @@
+#include "platform/app/Engine.h"
+
+#include "platform/anim/AnimationComponents.h"
+#include "platform/audio/AudioComponents.h"
+#include "platform/core/AssetPaths.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/physics/PhysicsSettings.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/ui/UIComponents.h"
+
+namespace lp {
+
+void RegisterEngineComponents() {
+  RegisterPhysicsComponents();
+  RegisterAnimationComponents();
+  RegisterRenderComponents();
+  RegisterUIComponents();
+  RegisterAudioComponents();
+}
+
+bool LoadEngineSettings(std::string* error) {
+  auto physics = AssetPaths::Resolve("scenes/physics.json");
+  if (!physics) {
+    *error = "scenes/physics.json: no such file in the data folders";
+    return false;
+  }
+  return PhysicsSettings::Load(*physics, error);
+}
+
+}  // namespace lp
