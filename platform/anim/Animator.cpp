@@ -110,9 +110,9 @@ bool Animator::ClipAtEnd() const {
 }
 
 bool Animator::TryTransition() {
-  for (const AnimatorTransition& t : loaded_->transitions) {
-    bool fromHere = t.from == state_ || (t.from == AnimatorTransition::kAnyState && t.to != state_);
-    if (!fromHere || (t.atEnd && !ClipAtEnd()) || !t.ConditionsHold(values_)) continue;
+  for (int index : loaded_->TransitionsFrom(state_)) {
+    const AnimatorTransition& t = loaded_->transitions[index];
+    if ((t.atEnd && !ClipAtEnd()) || !t.ConditionsHold(values_)) continue;
     EnterState(t.to);
     return true;
   }

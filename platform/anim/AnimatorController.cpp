@@ -36,4 +36,15 @@ std::vector<float> AnimatorController::DefaultValues() const {
   return values;
 }
 
+void AnimatorController::IndexTransitions() {
+  transitionsFrom_.assign(states.size(), {});
+  for (int state = 0; state < static_cast<int>(states.size()); ++state) {
+    std::vector<int>& candidates = transitionsFrom_[state];
+    for (int i = 0; i < static_cast<int>(transitions.size()); ++i)
+      if (transitions[i].from == AnimatorTransition::kAnyState && transitions[i].to != state) candidates.push_back(i);
+    for (int i = 0; i < static_cast<int>(transitions.size()); ++i)
+      if (transitions[i].from == state) candidates.push_back(i);
+  }
+}
+
 }  // namespace lp

@@ -52,13 +52,21 @@ class AnimatorController {
   std::vector<AnimatorParameter> parameters;
   std::vector<AnimatorState> states;  // at least one
   int defaultState = 0;
-  // Any-state transitions first, then the others, each group in file order: the order in
-  // which an animator tries them.
-  std::vector<AnimatorTransition> transitions;
+  std::vector<AnimatorTransition> transitions;  // in file order
 
   std::optional<int> FindParameter(const std::string& parameterName) const;
   std::optional<int> FindState(const std::string& stateName) const;
   std::vector<float> DefaultValues() const;
+
+  // Indices of the transitions that may leave `stateIndex`, in the order they are tried:
+  // those from any state first (without the ones into this very state, so a held
+  // condition does not restart its target), then the state's own, each in file order.
+  const std::vector<int>& TransitionsFrom(int stateIndex) const { return transitionsFrom_[stateIndex]; }
+  // Fills in TransitionsFrom once the states and transitions are complete.
+  void IndexTransitions();
+
+ private:
+  std::vector<std::vector<int>> transitionsFrom_;
 };
 
 }  // namespace lp

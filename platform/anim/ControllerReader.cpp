@@ -1,7 +1,5 @@
 #include "platform/anim/ControllerReader.h"
 
-#include <algorithm>
-
 #include "platform/anim/AnimationJson.h"
 #include "platform/core/World.h"
 
@@ -102,8 +100,7 @@ void ControllerReader::ReadTransitions(const json& data, AnimatorController& con
     std::string where = controller.file + ": transition " + std::to_string(i + 1);
     controller.transitions.push_back(ReadTransition(transitions[i], controller, where));
   }
-  std::stable_partition(controller.transitions.begin(), controller.transitions.end(),
-                        [](const AnimatorTransition& t) { return t.from == AnimatorTransition::kAnyState; });
+  controller.IndexTransitions();
 }
 
 AnimatorTransition ControllerReader::ReadTransition(const json& data, const AnimatorController& controller,

@@ -113,6 +113,15 @@ TEST_F(AnimationEventTest, PlayWhileStoppedShowsTheFirstPoseAtOnceAndWaitsToFire
   EXPECT_EQ(probe->Texts(), Texts{"risen"});
 }
 
+TEST_F(AnimationEventTest, EventThatPlaysAnotherStateDropsTheRestOfTheOldPass) {
+  animator->Play("switching");
+  RunSeconds(0.15f);
+  EXPECT_EQ(animator->CurrentStateName(), "rising");
+  EXPECT_TRUE(probe->heard.empty());
+  RunSeconds(0.5f);
+  EXPECT_EQ(probe->Texts(), Texts{"risen"});
+}
+
 TEST_F(AnimationEventTest, SpeedScalesClipTimeAndItsEvents) {
   animator->speed = 2;
   animator->Play("rising");

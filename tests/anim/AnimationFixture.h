@@ -1,7 +1,6 @@
 #pragma once
-// What the animation tests share: stand-ins for the drawing and interface components
-// that clips key (same class and field names), a component that records the events it
-// receives, and a world whose data root is the source tree.
+// What the animation tests share: the stand-in components, a component that records the
+// events it receives, and a world whose data root is the source tree.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,40 +9,9 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/core/World.h"
+#include "tests/anim/StandInComponents.h"
 
 namespace animtest {
-
-class SpriteRenderer : public lp::Component {
-  LP_COMPONENT(SpriteRenderer)
- public:
-  lp::SpriteRef sprite;
-  lp::Color color;
-  void Reflect(lp::FieldVisitor& v) override {
-    Component::Reflect(v);
-    v.Field("sprite", sprite);
-    v.Field("color", color);
-  }
-};
-
-class CanvasGroup : public lp::Component {
-  LP_COMPONENT(CanvasGroup)
- public:
-  float alpha = 1;
-  void Reflect(lp::FieldVisitor& v) override {
-    Component::Reflect(v);
-    v.Field("alpha", alpha);
-  }
-};
-
-class RectTransform : public lp::Component {
-  LP_COMPONENT(RectTransform)
- public:
-  lp::Vector2 anchoredPosition{5, 7};
-  void Reflect(lp::FieldVisitor& v) override {
-    Component::Reflect(v);
-    v.Field("anchoredPosition", anchoredPosition);
-  }
-};
 
 // Receives the events of the sample clips: Note(text), and Hide(), which switches its
 // object off the way pooled objects leave play. `arrivals` lists "object:text" across
