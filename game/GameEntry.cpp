@@ -10,6 +10,7 @@
 #include "game/player/PlayerComponents.h"
 #include "game/player/PlayerReport.h"
 #include "game/progress/ProgressComponents.h"
+#include "game/progress/ProgressReport.h"
 #include "game/ui/UiComponents.h"
 #include "platform/core/World.h"
 
@@ -24,6 +25,7 @@ GameHooks RegisterGame() {
   leapling::LevelMapLoader::Install();
   leapling::LevelReport::AddSections();
   leapling::PlayerReport::AddSections();
+  leapling::ProgressReport::AddSections();
   leapling::AudioReport::AddSections();
   GameHooks hooks;
   hooks.levelEnded = [] { return leapling::LevelReport::LevelEnded(*World::Current()); };

@@ -32,6 +32,13 @@ bool IsStarSlot(int level) { return level >= 1 && level <= GameManager::starSlot
 
 }  // namespace
 
+std::vector<std::string> GameManager::StoreKeys() {
+  std::vector<std::string> keys = {kLevelsUnlocked, kGemsOwned,   kSuperPlayer,   kIsSoundEnabled,
+                                   kPlayerRated,    kPlayerRatedAgain, kViewedComic, kViewedTutorial};
+  for (int level = 1; level <= starSlots; ++level) keys.push_back(StarsKey(level));
+  return keys;
+}
+
 void GameManager::Reflect(lp::FieldVisitor& v) {
   Component::Reflect(v);
   v.Field("levelsUnlocked", levelsUnlocked);

@@ -8,6 +8,8 @@
 // (KeyValueStore::Shared()): all keys are read once on creation, and each operation that
 // changes a value writes its key, most of them flushing at once (see the .cpp).
 #include <array>
+#include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 
@@ -43,6 +45,9 @@ class GameManager : public lp::Component {
   // loads the stored values.
   void Awake() override;
   void OnDestroy() override;
+
+  // Every key the progress store may hold, in a fixed order (the save format).
+  static std::vector<std::string> StoreKeys();
 
   // Reads every key into its field, absent keys giving the defaults above.
   void LoadGameData();
