@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "AnimationFixture.h"
+#include "platform/anim/AnimationSystem.h"
 
 namespace animtest {
 namespace {
@@ -148,6 +149,18 @@ TEST_F(AnimatorStateTest, AnimatorsAdvanceInCreationOrderNotActivationOrder) {
   first->gameObject()->SetActive(true);
   Run(1);
   EXPECT_EQ(EventProbe::arrivals, (std::vector<std::string>{"First:start", "Second:start"}));
+}
+
+TEST_F(AnimatorStateTest, DestroyedAnimatorLeavesTheSystemAndTheOthersPlayOn) {
+  lp::Animator* doomed = MakeAnimated("samples/Probe", "Doomed");
+  auto& system = world.System<lp::AnimationSystem>();
+  ASSERT_EQ(system.Count(), 2u);
+  world.Destroy(doomed->gameObject());
+  Run(1);
+  EXPECT_EQ(system.Count(), 1u);
+  hero->SetBool("isWalking", true);
+  Run(2);
+  EXPECT_EQ(hero->CurrentStateName(), "walk");
 }
 
 TEST_F(AnimatorStateTest, ControllerThatCannotLoadIsReportedOnceAndLeavesTheAnimatorIdle) {
