@@ -7,7 +7,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DLEAPLING_WERROR=ON
 endif
 
-.PHONY: all deps configure build play test bench demo clean
+.PHONY: all deps configure build play test bench demo sanitize clean
 
 all: build
 
@@ -35,6 +35,11 @@ demo: build
 	mkdir -p $(BUILD_DIR)/demo
 	$(BUILD_DIR)/leapling --headless --scene Demo --frames 180 \
 		--screenshot $(BUILD_DIR)/demo/screenshot.png --report $(BUILD_DIR)/demo/report.json
+
+sanitize: deps
+	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLEAPLING_SANITIZE=ON
+	cmake --build build-sanitize -j $(JOBS)
+	cd build-sanitize && ctest --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD_DIR)
