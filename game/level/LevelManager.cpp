@@ -1,7 +1,6 @@
 #include "game/level/LevelManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "game/audio/GameMusicManager.h"
@@ -14,13 +13,13 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/input/Input.h"
 
 namespace leapling {
 

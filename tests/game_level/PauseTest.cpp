@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "LevelWorld.h"
+#include "game/audio/GameMusicManager.h"
+#include "game/audio/GameSoundManager.h"
 #include "game/player/PlayerController.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/ui/Image.h"
 
 namespace leapling::testing {
 namespace {
@@ -75,6 +79,31 @@ TEST_F(PauseTest, TheResumeButtonTakesTheSameWayBack) {
   ASSERT_GT(level.FramesUntil([&] { return PausePanelShown(); }), 0);
   level.Frame({}, {"ResumeButton"});
   EXPECT_GT(level.PlayUntilInGame(), 0);
+}
+
+TEST_F(PauseTest, TheSoundButtonTurnsSoundOffAndOnAgain) {
+  Pause();
+  ASSERT_GT(level.FramesUntil([&] { return PausePanelShown(); }), 0);
+  const lp::Image& look = *level.Object("PausedPanel/Frame/SoundButton").GetComponent<lp::Image>();
+  GameMusicManager& music = *GameMusicManager::instance;
+  level.Frame({}, {"SoundButton"});
+  EXPECT_EQ(level.Stored("IsSoundEnabled", 1), 0);
+  EXPECT_EQ(look.sprite.name, "ui/btn_sound_off");
+  EXPECT_TRUE(music.isMuted);
+  EXPECT_EQ(level.level().gameSoundManager->audioSource->volume, 0.f);
+  level.Frame({}, {"SoundButton"});
+  EXPECT_EQ(level.Stored("IsSoundEnabled", 0), 1);
+  EXPECT_EQ(look.sprite.name, "ui/btn_sound_on");
+  EXPECT_FALSE(music.isMuted);
+  EXPECT_EQ(level.level().gameSoundManager->audioSource->volume, 1.f);
+}
+
+TEST(SoundSettingTest, ALevelStartsMutedWhenThePlayerTurnedSoundOff) {
+  LevelWorld level(LevelSettings().Store("IsSoundEnabled", 0));
+  level.Frame();
+  EXPECT_EQ(level.Object("PausedPanel/Frame/SoundButton").GetComponent<lp::Image>()->sprite.name, "ui/btn_sound_off");
+  EXPECT_TRUE(GameMusicManager::instance->isMuted);
+  EXPECT_EQ(level.level().gameSoundManager->audioSource->volume, 0.f);
 }
 
 TEST_F(PauseTest, PausingWhileTheHurryUpSignFlashesHoldsTheFlashing) {
