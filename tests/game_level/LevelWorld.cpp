@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <variant>
 
-#include <nlohmann/json.hpp>
 
 #include "game/audio/GameAudioComponents.h"
 #include "game/audio/GameMusicManager.h"
@@ -31,11 +30,11 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIComponents.h"
+#include "support/FlatLevelMap.h"
 
 namespace leapling::testing {
 
 namespace {
-using nlohmann::json;
 
 void RegisterEverything() {
   lp::RegisterPhysicsComponents();
@@ -55,8 +54,6 @@ constexpr const char* kPhysics = R"({
   "layers": {"6": "Ground", "8": "Player", "9": "PlayerBlinking", "10": "StompBox", "16": "OutOfPlay"},
   "meet": {}
 })";
-
-constexpr int kMapWidth = 40, kMapHeight = 12;
 }  // namespace
 
 LevelWorld::LevelWorld(const LevelSettings& settings) {
@@ -99,29 +96,11 @@ LevelWorld::~LevelWorld() {
 }
 
 std::string LevelWorld::WriteMap(const LevelSettings& settings) {
-  json data = json::array();
-  for (int r = 0; r < kMapHeight; ++r)
-    for (int c = 0; c < kMapWidth; ++c) data.push_back(r == kMapHeight - 1 ? 1 : 0);
-  json hero = {{"id", 1}, {"name", "Hero"}, {"type", "Hero"}, {"point", true},
-               {"x", 3.5 * 64}, {"y", (kMapHeight - 1) * 64}};
-  std::string tile = std::string(LEAPLING_SOURCE_DIR) + "/assets/sprites/tiles/green/ground_top.svg";
-  json map = {
-      {"type", "map"}, {"orientation", "orthogonal"}, {"infinite", false},
-      {"width", kMapWidth}, {"height", kMapHeight}, {"tilewidth", 64}, {"tileheight", 64},
-      {"properties",
-       {{{"name", "levelNumber"}, {"type", "int"}, {"value", settings.levelNumber}},
-        {{"name", "GameSecAllowed"}, {"type", "int"}, {"value", settings.gameSecAllowed}},
-        {{"name", "musicToPlay"}, {"type", "int"}, {"value", 1}}}},
-      {"tilesets",
-       {{{"firstgid", 1},
-         {"name", "ground"},
-         {"tiles",
-          {{{"id", 0}, {"image", tile}, {"properties", {{{"name", "solid"}, {"type", "bool"}, {"value", true}}}}}}}}}},
-      {"layers",
-       {{{"type", "tilelayer"}, {"name", "Ground"}, {"width", kMapWidth}, {"height", kMapHeight}, {"data", data}},
-        {{"type", "objectgroup"}, {"name", "Objects"}, {"objects", {hero}}}}}};
+  FlatLevelMapSettings map;
+  map.levelNumber = settings.levelNumber;
+  map.gameSecAllowed = settings.gameSecAllowed;
   std::string path = root_ + "/level.tmj";
-  std::ofstream(path) << map.dump(1);
+  std::ofstream(path) << FlatLevelMap(map).dump(1);
   return path;
 }
 

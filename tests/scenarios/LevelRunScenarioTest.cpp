@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/FlatLevelMap.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -51,34 +53,6 @@ json RunLevel(const Scratch& scratch, const std::string& args) {
   return json::parse(in);
 }
 
-// A flat floor 60 tiles long with the hero near its left end.
-std::string FlatMap(int levelNumber, int seconds) {
-  constexpr int width = 60, height = 12;
-  json data = json::array();
-  for (int r = 0; r < height; ++r)
-    for (int c = 0; c < width; ++c) data.push_back(r == height - 1 ? 1 : 0);
-  std::string tile = std::string(LEAPLING_SOURCE_DIR) + "/assets/sprites/tiles/green/ground_top.svg";
-  json map = {
-      {"type", "map"}, {"orientation", "orthogonal"}, {"infinite", false},
-      {"width", width}, {"height", height}, {"tilewidth", 64}, {"tileheight", 64},
-      {"properties",
-       {{{"name", "levelNumber"}, {"type", "int"}, {"value", levelNumber}},
-        {{"name", "GameSecAllowed"}, {"type", "int"}, {"value", seconds}},
-        {{"name", "musicToPlay"}, {"type", "int"}, {"value", 2}}}},
-      {"tilesets",
-       {{{"firstgid", 1},
-         {"name", "ground"},
-         {"tiles",
-          {{{"id", 0}, {"image", tile}, {"properties", {{{"name", "solid"}, {"type", "bool"}, {"value", true}}}}}}}}}},
-      {"layers",
-       {{{"type", "tilelayer"}, {"name", "Ground"}, {"width", width}, {"height", height}, {"data", data}},
-        {{"type", "objectgroup"},
-         {"name", "Objects"},
-         {"objects",
-          {{{"id", 1}, {"name", "Hero"}, {"type", "Hero"}, {"point", true}, {"x", 3.5 * 64}, {"y", 11 * 64}}}}}}}};
-  return map.dump(1);
-}
-
 TEST(LevelRunScenarioTest, ANewPlayerDismissesTheTutorialPlaysAndPauses) {
   Scratch scratch;
   std::string script = scratch.Write("input.txt",
@@ -103,7 +77,11 @@ TEST(LevelRunScenarioTest, ANewPlayerDismissesTheTutorialPlaysAndPauses) {
 
 TEST(LevelRunScenarioTest, UntilEndStopsInTheFrameTheHeroStartsDyingOfTimeOut) {
   Scratch scratch;
-  std::string map = scratch.Write("short.tmj", FlatMap(4, 2));
+  leapling::testing::FlatLevelMapSettings settings;
+  settings.width = 60;
+  settings.levelNumber = 4;
+  settings.gameSecAllowed = 2;
+  std::string map = scratch.Write("short.tmj", leapling::testing::FlatLevelMap(settings).dump(1));
   json report = RunLevel(scratch, "--map " + map + " --until-end --frames 2000");
   ASSERT_TRUE(report.contains("level")) << report.dump(1);
   EXPECT_EQ(report["level"]["state"], "Dying");
