@@ -91,6 +91,8 @@ bool Display::OpenWindow(const DisplayOptions& options, std::string* error) {
 bool Display::CreateCaches() {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   atlas_ = std::make_unique<SpriteAtlas>(renderer_);
+  SDL_RendererInfo info;
+  atlas_->SetExactSizes(SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
   glyphs_ = std::make_unique<GlyphCache>(renderer_);
   return true;
 }
@@ -155,7 +157,9 @@ void Display::DrawPicture(World& world, SdlPainter& painter) {
   Camera* camera = Camera::MainIn(world);
   Color background = camera ? camera->backgroundColor : Color{0.f, 0.f, 0.f, 1.f};
   SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b), 255);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRect(renderer_, &picture);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   if (!camera) return;
   SDL_RenderSetClipRect(renderer_, &picture);
   SpritePass::Draw(world, *camera, metrics_, painter);

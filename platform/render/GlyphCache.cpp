@@ -40,6 +40,8 @@ GlyphPicture GlyphCache::Rasterise(int fontId, uint32_t codepoint) {
   if (picture) {
     glyph.slot = atlas_.Add(picture);
     SDL_FreeSurface(picture);
+    glyph.offsetX += glyph.slot.trim.x;
+    glyph.offsetY += glyph.slot.trim.y;
   }
   return glyph;
 }

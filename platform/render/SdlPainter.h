@@ -28,7 +28,9 @@ class SdlPainter : public Painter {
   const DrawCounts& counts() const { return counts_; }
 
  private:
-  void Copy(const AtlasSlot& slot, const SDL_Rect& source, const ScreenQuad& quad, bool snap);
+  void Copy(const AtlasSlot& slot, const SDL_Rect& source, const ScreenQuad& quad);
+  // The piece of `quad` between the fractions left..right and top..bottom of its picture.
+  static ScreenQuad SubQuad(const ScreenQuad& quad, float left, float top, float right, float bottom);
   void DrawGlyphs(const TextLayout& layout, int fontId, const Affine2& localToScreen, Vector2 offset, Color color);
 
   SDL_Renderer* renderer_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/render/SpriteCatalog.h"
 
@@ -19,6 +20,25 @@ SDL_Surface* SolidSurface(int w, int h, Uint32 argb) {
   return s;
 }
 
+// Mirrors an ARGB8888 surface in place.
+void Mirror(SDL_Surface* s, bool flipX, bool flipY) {
+  auto row = [s](int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch); };
+  if (flipX)
+    for (int y = 0; y < s->h; ++y) std::reverse(row(y), row(y) + s->w);
+  if (flipY)
+    for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(row(y), row(y) + s->w, row(s->h - 1 - y));
+}
+
+// A copy of `picture` stretched to exactly `width` x `height`, smoothly.
+SDL_Surface* Stretched(SDL_Surface* picture, int width, int height) {
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (out && SDL_SoftStretchLinear(picture, nullptr, out, nullptr) != 0) {
+    SDL_FreeSurface(out);
+    return nullptr;
+  }
+  return out;
+}
+
 }  // namespace
 
 SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer) : renderer_(renderer), atlas_(renderer, kPageSize) {}
@@ -26,7 +46,7 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer) : renderer_(renderer), atlas_(r
 void SpriteAtlas::SetScale(float scale) {
   if (scale == scale_) return;
   scale_ = scale;
-  entries_.clear();
+  variants_.clear();
   atlas_.Clear();
   placeholder_ = {};
   white_ = {};
@@ -43,59 +63,91 @@ const AtlasSlot& SpriteAtlas::White() {
   return white_;
 }
 
-const AtlasSlot& SpriteAtlas::Placeholder() {
-  if (!placeholder_.texture) {
+const AtlasPicture& SpriteAtlas::Placeholder() {
+  if (!placeholder_.slot.texture) {
     // Magenta with a dark frame: impossible to mistake for art.
     SDL_Surface* s = SolidSurface(32, 32, 0xFF202020u);
     SDL_Rect inner{3, 3, 26, 26};
     if (s) SDL_FillRect(s, &inner, 0xFFFF00FFu);
-    placeholder_ = atlas_.Add(s);
+    placeholder_.slot = atlas_.Add(s);
     SDL_FreeSurface(s);
   }
   return placeholder_;
 }
 
-bool SpriteAtlas::Rasterise(int spriteId, float pixelsPerUnit, bool firstTime, Entry& entry) {
+SDL_Surface* SpriteAtlas::Rasterise(int spriteId, float pixelsPerUnit, int width, int height, bool firstTime) {
   SpriteCatalog& catalog = SpriteCatalog::Instance();
   const SpriteInfo& info = catalog.Info(spriteId);
-  Vector2 units = info.pixelSize;
-  float largest = std::max(units.x, units.y);
-  pixelsPerUnit = std::min(pixelsPerUnit, kMaxRasterPixels / largest);
-  int w = std::max(1, static_cast<int>(std::ceil(units.x * pixelsPerUnit)));
-  int h = std::max(1, static_cast<int>(std::ceil(units.y * pixelsPerUnit)));
+  int w = std::max(1, static_cast<int>(std::ceil(info.pixelSize.x * pixelsPerUnit)));
+  int h = std::max(1, static_cast<int>(std::ceil(info.pixelSize.y * pixelsPerUnit)));
   SDL_RWops* source = SDL_RWFromConstMem(info.svgText.data(), static_cast<int>(info.svgText.size()));
-  SDL_Surface* picture = source ? IMG_LoadSizedSVG_RW(source, w, h) : nullptr;
+  SDL_Surface* drawn = source ? IMG_LoadSizedSVG_RW(source, w, h) : nullptr;
   if (source) SDL_RWclose(source);
   ++rasterisedCount_;
-  if (!picture) {
-    if (firstTime) catalog.MarkBroken(spriteId, IMG_GetError());
-    return false;
+  SDL_Surface* argb = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (drawn) SDL_FreeSurface(drawn);
+  // The SVG reader keeps the drawing's shape; a differently shaped size is stretched once here.
+  if (argb && width > 0 && height > 0 && (argb->w != width || argb->h != height)) {
+    SDL_Surface* exact = Stretched(argb, width, height);
+    SDL_FreeSurface(argb);
+    argb = exact;
   }
-  AtlasSlot slot = atlas_.Add(picture);
-  SDL_FreeSurface(picture);
-  if (!slot.texture) {
-    if (firstTime) catalog.MarkBroken(spriteId, SDL_GetError());
-    return false;
-  }
-  entry.slot = slot;
-  entry.pixelsPerUnit = pixelsPerUnit;
-  return true;
+  if (!argb && firstTime) catalog.MarkBroken(spriteId, IMG_GetError());
+  return argb;
 }
 
-const AtlasSlot& SpriteAtlas::Get(int spriteId, Vector2 outputSize) {
+const AtlasPicture& SpriteAtlas::Get(int spriteId, Vector2 outputSize, bool flipX, bool flipY) {
+  if (SpriteCatalog::Instance().Info(spriteId).missing) return Placeholder();
+  if (static_cast<size_t>(spriteId) >= variants_.size()) variants_.resize(static_cast<size_t>(spriteId) + 1);
+  return exactSizes_ ? GetExact(spriteId, outputSize, flipX, flipY) : GetScaled(spriteId, outputSize);
+}
+
+const AtlasPicture& SpriteAtlas::GetScaled(int spriteId, Vector2 outputSize) {
   const SpriteInfo& info = SpriteCatalog::Instance().Info(spriteId);
-  if (info.missing) return Placeholder();
-  if (static_cast<size_t>(spriteId) >= entries_.size()) entries_.resize(static_cast<size_t>(spriteId) + 1);
-  Entry& entry = entries_[static_cast<size_t>(spriteId)];
+  auto& variants = variants_[static_cast<size_t>(spriteId)];
   float wanted = std::max(outputSize.x / info.pixelSize.x, outputSize.y / info.pixelSize.y);
-  if (entry.pixelsPerUnit == 0.f) {
-    if (!Rasterise(spriteId, std::max(scale_, wanted), true, entry)) return Placeholder();
-  } else if (wanted > entry.pixelsPerUnit * kStretchTolerance &&
-             entry.pixelsPerUnit * std::max(info.pixelSize.x, info.pixelSize.y) < kMaxRasterPixels) {
-    Entry larger;
-    if (Rasterise(spriteId, wanted, false, larger)) entry = larger;
-  }
-  return entry.slot;
+  float limit = kMaxRasterPixels / std::max(info.pixelSize.x, info.pixelSize.y);
+  bool first = variants.empty();
+  if (!first && !(wanted > variants[0].pixelsPerUnit * kStretchTolerance && variants[0].pixelsPerUnit < limit))
+    return variants[0].picture;
+  float ppu = std::min(first ? std::max(scale_, wanted) : wanted, limit);
+  SDL_Surface* picture = Rasterise(spriteId, ppu, 0, 0, first);
+  AtlasSlot slot = picture ? atlas_.Add(picture) : AtlasSlot{};
+  if (picture) SDL_FreeSurface(picture);
+  if (!slot.texture) return first ? Placeholder() : variants[0].picture;
+  Variant v;
+  v.picture.slot = slot;
+  v.pixelsPerUnit = ppu;
+  if (first)
+    variants.push_back(v);
+  else
+    variants[0] = v;
+  return variants[0].picture;
+}
+
+const AtlasPicture& SpriteAtlas::GetExact(int spriteId, Vector2 outputSize, bool flipX, bool flipY) {
+  const SpriteInfo& info = SpriteCatalog::Instance().Info(spriteId);
+  auto& variants = variants_[static_cast<size_t>(spriteId)];
+  int w = std::clamp(static_cast<int>(std::lround(outputSize.x)), 1, static_cast<int>(kMaxRasterPixels));
+  int h = std::clamp(static_cast<int>(std::lround(outputSize.y)), 1, static_cast<int>(kMaxRasterPixels));
+  for (const Variant& v : variants)
+    if (v.width == w && v.height == h && v.picture.flipX == flipX && v.picture.flipY == flipY) return v.picture;
+  bool first = variants.empty();
+  if (variants.size() >= static_cast<size_t>(kMaxVariants)) return variants[0].picture;
+  float ppu = std::max(static_cast<float>(w) / info.pixelSize.x, static_cast<float>(h) / info.pixelSize.y);
+  SDL_Surface* picture = Rasterise(spriteId, ppu, w, h, first);
+  if (!picture) return first ? Placeholder() : variants[0].picture;
+  Mirror(picture, flipX, flipY);
+  AtlasSlot slot = atlas_.Add(picture);
+  SDL_FreeSurface(picture);
+  if (!slot.texture) return first ? Placeholder() : variants[0].picture;
+  Variant v;
+  v.picture = {slot, flipX, flipY};
+  v.width = w;
+  v.height = h;
+  v.pixelsPerUnit = ppu;
+  variants.push_back(v);
+  return variants.back().picture;
 }
 
 }  // namespace lp

@@ -1,9 +1,15 @@
 #pragma once
 // The sprites of the catalog rasterised from their SVG for one renderer, packed into
-// atlas textures. A sprite is rasterised the first time it is drawn, at the output
-// scale; it is rasterised again, larger, only when it is drawn much larger than that
-// (a big interface image, a scaled-up object), never smaller, so each sprite is drawn
-// from SVG a few times at most.
+// atlas textures. A sprite is rasterised the first time it is drawn.
+//
+// A GPU renderer stretches and mirrors for free: each sprite is rasterised once, at the
+// output scale, and again larger only when it is drawn much larger than that (a big
+// interface image, a scaled-up object), never smaller.
+//
+// SDL's software renderer (headless runs) copies a picture many times faster than it
+// stretches, tints while stretching, or mirrors one, so in "exact" mode each sprite is
+// rasterised at the size it is drawn at, mirrored as it is drawn: once per distinct
+// size and mirroring, up to kMaxVariants; further sizes are stretched from the first.
 #include <SDL.h>
 
 #include <vector>
@@ -13,38 +19,53 @@
 
 namespace lp {
 
+struct AtlasPicture {
+  AtlasSlot slot;
+  bool flipX = false;  // the picture is stored mirrored already
+  bool flipY = false;
+};
+
 class SpriteAtlas {
  public:
+  static constexpr int kMaxVariants = 8;
+
   explicit SpriteAtlas(SDL_Renderer* renderer);
 
-  // The picture of `spriteId` for drawing over about `outputSize` output pixels; the
-  // magenta placeholder for a missing or broken sprite.
-  const AtlasSlot& Get(int spriteId, Vector2 outputSize);
+  // The picture of `spriteId` for drawing over about `outputSize` output pixels,
+  // mirrored as asked; the magenta placeholder for a missing or broken sprite.
+  const AtlasPicture& Get(int spriteId, Vector2 outputSize, bool flipX = false, bool flipY = false);
   const AtlasSlot& White();
   // Output pixels per virtual pixel; a change drops every picture.
   void SetScale(float scale);
+  void SetExactSizes(bool exact) { exactSizes_ = exact; }
   // How many SVG rasterisations have run.
   int rasterisedCount() const { return rasterisedCount_; }
 
  private:
-  struct Entry {
-    AtlasSlot slot;
-    float pixelsPerUnit = 0.f;  // output pixels per SVG unit it was drawn at; 0: not yet
+  struct Variant {
+    AtlasPicture picture;
+    int width = 0, height = 0;  // exact mode: the size asked for
+    float pixelsPerUnit = 0.f;  // output pixels per SVG unit it was drawn at
   };
   // Sprites larger than this many output pixels per side are stretched instead.
   static constexpr float kMaxRasterPixels = 2048.f;
   // Drawn up to this much larger than rasterised, a sprite is stretched rather than redrawn.
   static constexpr float kStretchTolerance = 1.5f;
-  // A failure marks the sprite broken only when `firstTime`: a larger copy failing keeps the old one.
-  bool Rasterise(int spriteId, float pixelsPerUnit, bool firstTime, Entry& entry);
-  const AtlasSlot& Placeholder();
+
+  const AtlasPicture& GetScaled(int spriteId, Vector2 outputSize);
+  const AtlasPicture& GetExact(int spriteId, Vector2 outputSize, bool flipX, bool flipY);
+  // The SVG drawn `width` x `height` (its own shape when either is 0) at `pixelsPerUnit`;
+  // null on failure, which marks the sprite broken when `firstTime`.
+  SDL_Surface* Rasterise(int spriteId, float pixelsPerUnit, int width, int height, bool firstTime);
+  const AtlasPicture& Placeholder();
 
   SDL_Renderer* renderer_;
   TextureAtlas atlas_;
-  std::vector<Entry> entries_;
-  AtlasSlot placeholder_;
+  std::vector<std::vector<Variant>> variants_;  // by sprite id
+  AtlasPicture placeholder_;
   AtlasSlot white_;
   float scale_ = 1.f;
+  bool exactSizes_ = false;
   int rasterisedCount_ = 0;
 };
 

@@ -4,6 +4,40 @@
 
 namespace lp {
 
+namespace {
+
+const Uint32* Row(const SDL_Surface* s, int y) {
+  return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+}
+
+// The smallest box holding every pixel that is not fully transparent; 1x1 for none.
+SDL_Rect VisibleBox(const SDL_Surface* argb) {
+  int left = argb->w, right = -1, top = argb->h, bottom = -1;
+  for (int y = 0; y < argb->h; ++y) {
+    const Uint32* row = Row(argb, y);
+    for (int x = 0; x < argb->w; ++x) {
+      if ((row[x] >> 24) == 0u) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {0, 0, 1, 1};
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+bool FullyOpaque(const SDL_Surface* argb, const SDL_Rect& box) {
+  for (int y = box.y; y < box.y + box.h; ++y) {
+    const Uint32* row = Row(argb, y);
+    for (int x = box.x; x < box.x + box.w; ++x)
+      if ((row[x] >> 24) != 0xFFu) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 TextureAtlas::TextureAtlas(SDL_Renderer* renderer, int pageSize) : renderer_(renderer), pageSize_(pageSize) {}
 
 TextureAtlas::~TextureAtlas() { Clear(); }
@@ -38,31 +72,28 @@ TextureAtlas::Page* TextureAtlas::NewPage(int w, int h) {
   return &pages_.back();
 }
 
+TextureAtlas::Page* TextureAtlas::PageFor(int w, int h, SDL_Rect* rect) {
+  if (w > pageSize_ || h > pageSize_) {
+    Page* page = NewPage(w, h);
+    return page && Place(*page, w, h, rect) ? page : nullptr;
+  }
+  for (Page& p : pages_)
+    if (p.width == pageSize_ && Place(p, w, h, rect)) return &p;
+  Page* page = NewPage(pageSize_, pageSize_);
+  return page && Place(*page, w, h, rect) ? page : nullptr;
+}
+
 AtlasSlot TextureAtlas::Add(SDL_Surface* picture) {
   if (!picture || picture->w <= 0 || picture->h <= 0) return {};
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!argb) return {};
-  int w = argb->w, h = argb->h;
+  SDL_Rect box = VisibleBox(argb);
   SDL_Rect rect{};
-  Page* page = nullptr;
-  if (w > pageSize_ || h > pageSize_) {
-    page = NewPage(w, h);
-    if (page) Place(*page, w, h, &rect);
-  } else {
-    for (Page& p : pages_)
-      if (p.width == pageSize_ && Place(p, w, h, &rect)) {
-        page = &p;
-        break;
-      }
-    if (!page) {
-      page = NewPage(pageSize_, pageSize_);
-      if (page) Place(*page, w, h, &rect);
-    }
-  }
   AtlasSlot slot;
-  if (page) {
-    SDL_UpdateTexture(page->texture, &rect, argb->pixels, argb->pitch);
-    slot = {page->texture, rect};
+  if (Page* page = PageFor(box.w, box.h, &rect)) {
+    const Uint8* first = reinterpret_cast<const Uint8*>(Row(argb, box.y) + box.x);
+    SDL_UpdateTexture(page->texture, &rect, first, argb->pitch);
+    slot = {page->texture, rect, argb->w, argb->h, {box.x, box.y}, FullyOpaque(argb, box)};
   }
   SDL_FreeSurface(argb);
   return slot;

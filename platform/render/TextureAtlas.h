@@ -1,6 +1,8 @@
 #pragma once
 // Pictures packed into a few large textures of one renderer, shelf by shelf, so that
-// thousands of sprites and glyphs draw from a handful of textures.
+// thousands of sprites and glyphs draw from a handful of textures. Fully transparent
+// edges are cut off when a picture is stored: nothing is drawn for them, which keeps
+// wide strips of scenery with empty skies cheap to draw.
 #include <SDL.h>
 
 #include <vector>
@@ -9,7 +11,11 @@ namespace lp {
 
 struct AtlasSlot {
   SDL_Texture* texture = nullptr;
-  SDL_Rect rect{};  // where the picture is in the texture, pixels
+  SDL_Rect rect{};          // the stored part in the texture, pixels
+  int fullWidth = 0;        // the whole picture before its transparent edges were cut
+  int fullHeight = 0;
+  SDL_Point trim{0, 0};     // where the stored part starts in the whole picture
+  bool opaque = false;      // every stored pixel is fully opaque: it may be copied without blending
 };
 
 class TextureAtlas {
@@ -20,7 +26,8 @@ class TextureAtlas {
   TextureAtlas(const TextureAtlas&) = delete;
   TextureAtlas& operator=(const TextureAtlas&) = delete;
 
-  // Copies `picture` (any pixel format) into a free place; an empty slot on failure.
+  // Copies `picture` (any pixel format) into a free place, without its transparent
+  // edges; an empty slot on failure.
   AtlasSlot Add(SDL_Surface* picture);
   // Forgets every picture (after a change of scale).
   void Clear();
@@ -35,6 +42,7 @@ class TextureAtlas {
   static constexpr int kPadding = 2;  // keeps filtering from picking up the neighbours
   bool Place(Page& page, int w, int h, SDL_Rect* out);
   Page* NewPage(int w, int h);
+  Page* PageFor(int w, int h, SDL_Rect* rect);
 
   SDL_Renderer* renderer_;
   int pageSize_;

@@ -41,6 +41,10 @@ void HeadlessDisplayTest::SetUpTestSuite() {
               "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 64 64\">"
               "<rect x=\"0\" y=\"0\" width=\"32\" height=\"64\" fill=\"#ff0000\"/>"
               "<rect x=\"32\" y=\"0\" width=\"32\" height=\"64\" fill=\"#0000ff\"/></svg>");
+  // Red in the top left quarter, transparent elsewhere: its empty edges are cut off when stored.
+  WriteSprite("test/corner",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 64 64\">"
+              "<rect x=\"0\" y=\"0\" width=\"32\" height=\"32\" fill=\"#ff0000\"/></svg>");
   WriteSprite("test/nosize", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"4\" height=\"4\"/></svg>");
   AssetPaths::SetRoots({Root().string(), LEAPLING_SOURCE_DIR});
   RegisterRenderComponents();

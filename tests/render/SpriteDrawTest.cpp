@@ -133,6 +133,37 @@ INSTANTIATE_TEST_SUITE_P(
                       PoseCase{"quarter turn", {1, 1}, 90, false, kBlue, kBlue, kBlue, kRed},
                       PoseCase{"half turn", {1, 1}, 180, false, kBlue, kRed, kBlue, kBlue}));
 
+struct CornerCase {
+  const char* name;
+  Vector2 scale;
+  float rotation;
+  int x, y;  // the quarter of the tile that shows red
+};
+
+class TrimmedSpriteTest : public HeadlessDisplayTest, public ::testing::WithParamInterface<CornerCase> {};
+
+TEST_P(TrimmedSpriteTest, ASpriteWithEmptyEdgesKeepsItsPlaceWhenMirroredOrTurned) {
+  const CornerCase& c = GetParam();
+  GameObject* g = AddSprite("test/corner", {0, 0});
+  g->transform()->SetLocalScale({c.scale.x, c.scale.y, 1});
+  g->transform()->SetLocalRotation(c.rotation);
+  Draw();
+  for (int qx : {-1, 1})
+    for (int qy : {-1, 1}) {
+      Rgb want = qx == c.x && qy == c.y ? kRed : kBlack;
+      EXPECT_TRUE(Near(PixelAt(kCenterX + 16 * qx, kCenterY + 16 * qy), want)) << c.name << " quarter " << qx << "," << qy;
+    }
+}
+
+// Quarters as (x, y) on the screen, y down: (-1, -1) is the top left.
+INSTANTIATE_TEST_SUITE_P(Cases, TrimmedSpriteTest,
+                         ::testing::Values(CornerCase{"as drawn", {1, 1}, 0, -1, -1},
+                                           CornerCase{"mirrored", {-1, 1}, 0, 1, -1},
+                                           CornerCase{"upside down", {1, -1}, 0, -1, 1},
+                                           CornerCase{"quarter turn", {1, 1}, 90, -1, 1},
+                                           CornerCase{"mirrored and turned", {-1, 1}, 90, -1, -1},
+                                           CornerCase{"twice the size", {2, 2}, 0, -1, -1}));
+
 TEST_F(SpriteDrawTest, ColourMultipliesTheSpriteAndAlphaBlendsIt) {
   AddSprite("test/white", {-2, 0})->GetComponent<SpriteRenderer>()->color = {0, 1, 0, 1};
   AddSprite("test/red", {0, 0})->GetComponent<SpriteRenderer>()->color = {1, 1, 1, 0.5f};
