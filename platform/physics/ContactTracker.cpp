@@ -14,24 +14,37 @@ int LayerOf(const ColliderRecord& record) { return record.collider->gameObject()
 
 bool IsNonDynamic(const ColliderRecord& record) { return !record.body->isDynamic(); }
 
-// Collects the non-dynamic colliders overlapping one collider.
-class OwnOverlapSearch : public b2QueryCallback {
- public:
-  OwnOverlapSearch(const ContactTracker& tracker, ColliderRecord* self) : tracker_(tracker), self_(self) {}
-  std::vector<ColliderRecord*> found;
+bool ShapesOverlap(const ColliderRecord& a, const ColliderRecord& b) {
+  // The boxes around the shapes settle most pairs before the exact test.
+  if (!b2TestOverlap(a.fixture->GetAABB(0), b.fixture->GetAABB(0))) return false;
+  return b2TestOverlap(a.fixture->GetShape(), 0, b.fixture->GetShape(), 0, a.body->body->GetTransform(),
+                       b.body->body->GetTransform());
+}
 
-  bool ReportFixture(b2Fixture* fixture) override {
-    ColliderRecord* other = RecordOf(fixture);
-    if (other == self_ || !IsNonDynamic(*other) || !tracker_.Qualifies(*self_, *other)) return true;
-    if (b2TestOverlap(self_->fixture->GetShape(), 0, fixture->GetShape(), 0, self_->body->body->GetTransform(),
-                      other->body->body->GetTransform()))
-      found.push_back(other);
+// Collects the non-dynamic colliders whose fattened boxes meet one collider's.
+class CandidateSearch {
+ public:
+  CandidateSearch(const ContactTracker& tracker, const b2DynamicTree& tree, std::vector<ColliderRecord*>& found)
+      : tracker_(tracker), tree_(tree), found_(found) {}
+
+  void Run(ColliderRecord* self) {
+    self_ = self;
+    found_.clear();
+    tree_.Query(this, tree_.GetFatAABB(self->nonDynamicProxy));
+  }
+
+  // Called by the tree for each proxy whose fattened box meets the query.
+  bool QueryCallback(int32 proxy) {
+    auto* other = static_cast<ColliderRecord*>(tree_.GetUserData(proxy));
+    if (other != self_ && IsNonDynamic(*other) && tracker_.Qualifies(*self_, *other)) found_.push_back(other);
     return true;
   }
 
  private:
   const ContactTracker& tracker_;
-  ColliderRecord* self_;
+  const b2DynamicTree& tree_;
+  std::vector<ColliderRecord*>& found_;
+  ColliderRecord* self_ = nullptr;
 };
 
 }  // namespace
@@ -73,21 +86,22 @@ void ContactTracker::EndBrokenPairs(ColliderRecord* record) {
 }
 
 void ContactTracker::HandOverToBox2D(ColliderRecord* record) {
-  for (TriggerPair* pair : record->pairs) pair->inOwn = false;
+  for (TriggerPair* pair : record->pairs) pair->inOwn = pair->candidate = false;
 }
 
-void ContactTracker::SearchOwnOverlaps(const b2World& world, const std::vector<ColliderRecord*>& dirty) {
-  // First forget what the moved colliders overlapped, then look again: a pair of two
-  // moved colliders is found by either search.
-  for (ColliderRecord* record : dirty)
-    if (IsNonDynamic(*record))
-      for (TriggerPair* pair : record->pairs) pair->inOwn = false;
+void ContactTracker::SearchOwnOverlaps(const b2DynamicTree& nonDynamic, const std::vector<ColliderRecord*>& dirty) {
+  // As Box2D's broadphase does: a collider whose fattened box changed looks for its
+  // candidates again; then every candidate pair with a moved collider is tested.
+  CandidateSearch search(*this, nonDynamic, found_);
   for (ColliderRecord* record : dirty) {
-    if (!IsNonDynamic(*record)) continue;
-    OwnOverlapSearch search(*this, record);
-    world.QueryAABB(&search, record->fixture->GetAABB(0));
-    for (ColliderRecord* other : search.found) FindOrAdd(record, other).inOwn = true;
+    if (!record->treeMoved) continue;
+    for (TriggerPair* pair : record->pairs) pair->candidate = false;
+    search.Run(record);
+    for (ColliderRecord* other : found_) FindOrAdd(record, other).candidate = true;
   }
+  for (ColliderRecord* record : dirty)
+    for (TriggerPair* pair : record->pairs)
+      if (!pair->inBox2D) pair->inOwn = pair->candidate && ShapesOverlap(*pair->a, *pair->b);
 }
 
 void ContactTracker::TakeStepEvents(std::vector<ContactEvent>& out) {
@@ -106,7 +120,8 @@ void ContactTracker::TakeStepEvents(std::vector<ContactEvent>& out) {
       continue;
     }
     if (pair.reported) out.push_back(MakeEvent(ContactEvent::Kind::TriggerExit, pair.a, pair.b));
-    it = Erase(it);
+    pair.reported = false;
+    it = pair.candidate ? std::next(it) : Erase(it);
   }
 }
 
@@ -121,6 +136,11 @@ void ContactTracker::ForgetBodyObject(const GameObject* object) {
     if (e.bodyObjectA == object) e.bodyObjectA = nullptr;
     if (e.bodyObjectB == object) e.bodyObjectB = nullptr;
   }
+}
+
+int ContactTracker::pairCount() const {
+  return static_cast<int>(std::count_if(pairs_.begin(), pairs_.end(),
+                                        [](const auto& entry) { return entry.second.inBox2D || entry.second.inOwn; }));
 }
 
 void ContactTracker::Clear() {

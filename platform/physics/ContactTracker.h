@@ -34,9 +34,9 @@ class ContactTracker : public b2ContactFilter, public b2ContactListener {
   // The collider's body became dynamic: Box2D follows its overlaps from now on.
   void HandOverToBox2D(ColliderRecord* record);
 
-  // Finds the overlaps of the given colliders (on non-dynamic bodies) with other
-  // non-dynamic colliders.
-  void SearchOwnOverlaps(const b2World& world, const std::vector<ColliderRecord*>& dirty);
+  // Finds the overlaps of the given colliders (those on non-dynamic bodies that moved
+  // or changed) with other non-dynamic colliders, through `nonDynamic`.
+  void SearchOwnOverlaps(const b2DynamicTree& nonDynamic, const std::vector<ColliderRecord*>& dirty);
   // The callbacks of the step just done; clears what was queued.
   void TakeStepEvents(std::vector<ContactEvent>& out);
 
@@ -44,7 +44,8 @@ class ContactTracker : public b2ContactFilter, public b2ContactListener {
   void Forget(const Collider2D* collider);
   void ForgetBodyObject(const GameObject* object);
   void Clear();
-  int pairCount() const { return static_cast<int>(pairs_.size()); }
+  // Pairs whose colliders overlap now.
+  int pairCount() const;
 
  private:
   using PairMap = std::map<uint64_t, TriggerPair>;
@@ -59,6 +60,7 @@ class ContactTracker : public b2ContactFilter, public b2ContactListener {
   PairMap pairs_;
   std::vector<ContactEvent> queued_;           // exits caused by code between steps
   std::vector<ContactEvent> collisionsBegun_;  // solid contacts begun during the step
+  std::vector<ColliderRecord*> found_;         // scratch of the overlap search
 };
 
 }  // namespace lp

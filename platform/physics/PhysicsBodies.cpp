@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -38,6 +39,11 @@ bool SameAncestry(const GameObject* g, const std::vector<const GameObject*>& anc
     if (i >= ancestry.size() || ancestry[i] != g) return false;
   return i == ancestry.size();
 }
+
+// Solid boxes keep Box2D's thin skin, which its contact solver and continuous collision
+// are tuned for (resting boxes stay about 0.015 apart); triggers overlap exactly their
+// box. Queries test against the exact box in either case.
+float SkinOf(const ColliderRecord& record) { return record.trigger ? 0.f : b2_polygonRadius; }
 
 class WakeDynamicBodies : public b2QueryCallback {
  public:
@@ -179,6 +185,10 @@ BodyRecord* PhysicsBodies::MakeBody(GameObject* object, Rigidbody2D* rigidbody) 
   body->listIndex = bodies_.size();
   bodies_.push_back(body);
   if (rigidbody) {
+    body->movingIndex = movingBodies_.size();
+    movingBodies_.push_back(body);
+  }
+  if (rigidbody) {
     rigidBodies_[rigidbody] = std::move(made);
   } else {
     staticBodies_[object] = std::move(made);
@@ -194,6 +204,12 @@ void PhysicsBodies::RemoveBody(BodyRecord* body) {
   bodies_[body->listIndex] = last;
   last->listIndex = body->listIndex;
   bodies_.pop_back();
+  if (!body->isStatic()) {
+    BodyRecord* lastMoving = movingBodies_.back();
+    movingBodies_[body->movingIndex] = lastMoving;
+    lastMoving->movingIndex = body->movingIndex;
+    movingBodies_.pop_back();
+  }
   if (body->isStatic()) {
     staticBodies_.erase(body->object);
     return;
@@ -223,7 +239,11 @@ bool PhysicsBodies::ApplyRigidbody(BodyRecord* record) {
   if (massChanged) UpdateMass(record);
   b2Vec2 velocity = ToB2(rigidbody->velocity_);
   if (body->GetLinearVelocity() != velocity) body->SetLinearVelocity(velocity);
-  if (typeChanged) MarkContactDirty(record);
+  if (typeChanged) {
+    MarkContactDirty(record);
+    if (wanted == b2_dynamicBody)
+      for (ColliderRecord* collider : record->colliders) RemoveTreeProxy(collider);
+  }
   return typeChanged;
 }
 
@@ -263,8 +283,7 @@ void PhysicsBodies::CreateFixture(ColliderRecord* record) {
     def.shape = &circle;
   } else {
     box.SetAsBox(shape.halfSize.x, shape.halfSize.y, shape.centre, shape.angle);
-    // Without Box2D's skin, overlaps, bounds and ray hits all agree on the same box.
-    box.m_radius = 0.f;
+    box.m_radius = SkinOf(*record);
     def.shape = &box;
   }
   def.isSensor = record->trigger;
@@ -286,7 +305,7 @@ void PhysicsBodies::ReshapeFixture(ColliderRecord* record) {
   } else {
     auto* box = static_cast<b2PolygonShape*>(record->fixture->GetShape());
     box->SetAsBox(shape.halfSize.x, shape.halfSize.y, shape.centre, shape.angle);
-    box->m_radius = 0.f;
+    box->m_radius = SkinOf(*record);
   }
   // Setting the body where it is refreshes its fixtures in the broadphase.
   b2Body* body = record->body->body;
@@ -295,6 +314,7 @@ void PhysicsBodies::ReshapeFixture(ColliderRecord* record) {
 
 void PhysicsBodies::DestroyFixture(ColliderRecord* record) {
   if (!record->fixture) return;
+  RemoveTreeProxy(record);
   record->body->body->DestroyFixture(record->fixture);
   record->fixture = nullptr;
 }
@@ -399,9 +419,13 @@ void PhysicsBodies::MoveBodyTo(BodyRecord* body, Vector2 position, float rotatio
 
 void PhysicsBodies::WriteBack() {
   bool movedDependents = false;
-  for (BodyRecord* body : bodies_) {
-    if (body->isStatic()) continue;
+  for (BodyRecord* body : movingBodies_) {
     b2Body* b = body->body;
+    // A body asleep since the last write-back has not moved (a sync that moves it
+    // wakes it).
+    bool awake = b->IsAwake();
+    if (!awake && !body->wasAwake) continue;
+    body->wasAwake = awake;
     b2Vec2 velocity = b->GetLinearVelocity();
     body->rigidbody->velocity_ = {velocity.x, velocity.y};
     b2Vec2 position = b->GetPosition();
@@ -424,8 +448,35 @@ void PhysicsBodies::WriteBack() {
 std::vector<ColliderRecord*> PhysicsBodies::TakeContactDirty() {
   std::vector<ColliderRecord*> taken;
   taken.swap(contactDirty_);
-  for (ColliderRecord* record : taken) record->contactDirty = false;
+  for (ColliderRecord* record : taken) {
+    record->contactDirty = false;
+    UpdateTreeProxy(record);
+  }
   return taken;
+}
+
+void PhysicsBodies::UpdateTreeProxy(ColliderRecord* record) {
+  record->treeMoved = false;
+  if (record->body->isDynamic()) {
+    RemoveTreeProxy(record);
+    return;
+  }
+  const b2AABB& box = record->fixture->GetAABB(0);
+  if (record->nonDynamicProxy < 0) {
+    record->nonDynamicProxy = nonDynamicTree_.CreateProxy(box, record);
+    record->treeMoved = true;
+    return;
+  }
+  // Stretching the fattened box along the motion keeps movers from being re-inserted
+  // at every step.
+  b2Vec2 stride = Clock::kFixedDeltaTime * record->body->body->GetLinearVelocity();
+  record->treeMoved = nonDynamicTree_.MoveProxy(record->nonDynamicProxy, box, stride);
+}
+
+void PhysicsBodies::RemoveTreeProxy(ColliderRecord* record) {
+  if (record->nonDynamicProxy < 0) return;
+  nonDynamicTree_.DestroyProxy(record->nonDynamicProxy);
+  record->nonDynamicProxy = -1;
 }
 
 void PhysicsBodies::MarkContactDirty(ColliderRecord* record) {

@@ -52,8 +52,12 @@ class PhysicsBodies {
   // components.
   void WriteBack();
 
-  // Colliders on non-dynamic bodies that moved or changed since the last call.
+  // Colliders on non-dynamic bodies that moved or changed since the last call, each
+  // brought up to date in nonDynamicTree().
   std::vector<ColliderRecord*> TakeContactDirty();
+  // The static and kinematic colliders alone, for the overlap search that Box2D does
+  // not do; the user data of a proxy is its ColliderRecord.
+  const b2DynamicTree& nonDynamicTree() const { return nonDynamicTree_; }
   void MarkContactDirty(ColliderRecord* record);
   void MarkContactDirty(BodyRecord* body);
 
@@ -71,6 +75,8 @@ class PhysicsBodies {
   void DestroyFixture(ColliderRecord* record);
   void UpdateMass(BodyRecord* body);
   void MarkAncestorsHaveDependents(BodyRecord* body);
+  void UpdateTreeProxy(ColliderRecord* record);
+  void RemoveTreeProxy(ColliderRecord* record);
   // Recomputes the placement; false when the parent chain no longer leads to the body.
   bool RefreshPlacement(ColliderRecord* record);
   static bool ComposeDown(const GameObject* g, const GameObject* bodyObject, ColliderPlacement& placement);
@@ -84,7 +90,9 @@ class PhysicsBodies {
   std::unordered_map<const GameObject*, std::unique_ptr<BodyRecord>> staticBodies_;
   std::unordered_map<const GameObject*, BodyRecord*> rigidBodyOfObject_;
   std::vector<BodyRecord*> bodies_;  // creation order, for deterministic passes
+  std::vector<BodyRecord*> movingBodies_;  // the dynamic and kinematic ones among them
   std::vector<ColliderRecord*> contactDirty_;
+  b2DynamicTree nonDynamicTree_;
   // Ids stay with a collider that is switched off and on, so its callbacks keep their place.
   std::unordered_map<const Collider2D*, uint32_t> ids_;
   uint32_t nextColliderId_ = 1;

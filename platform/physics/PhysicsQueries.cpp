@@ -53,6 +53,14 @@ class NearestHit : public b2RayCastCallback {
   LayerMask mask_;
 };
 
+// Overlap of two shapes as drawn, without Box2D's skin around solid boxes.
+bool ExactOverlap(const b2Shape& a, const b2Transform& xfA, const b2Shape& b, const b2Transform& xfB) {
+  if (b.GetType() != b2Shape::e_polygon) return b2TestOverlap(&a, 0, &b, 0, xfA, xfB);
+  b2PolygonShape exact = static_cast<const b2PolygonShape&>(b);
+  exact.m_radius = 0.f;
+  return b2TestOverlap(&a, 0, &exact, 0, xfA, xfB);
+}
+
 class CircleSearch : public b2QueryCallback {
  public:
   CircleSearch(const b2CircleShape& circle, LayerMask mask) : circle_(circle), mask_(mask) {}
@@ -63,7 +71,7 @@ class CircleSearch : public b2QueryCallback {
     if (!PhysicsQueries::Sees(fixture, mask_) || (found && record->id > found->id)) return true;
     b2Transform identity;
     identity.SetIdentity();
-    if (b2TestOverlap(&circle_, 0, fixture->GetShape(), 0, identity, fixture->GetBody()->GetTransform()))
+    if (ExactOverlap(circle_, identity, *fixture->GetShape(), fixture->GetBody()->GetTransform()))
       found = record;
     return true;
   }

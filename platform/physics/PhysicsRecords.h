@@ -55,6 +55,10 @@ struct ColliderRecord {
   std::vector<TriggerPair*> pairs;
   // Moved or changed since the last search for overlaps that Box2D does not pair.
   bool contactDirty = false;
+  // Its proxy in the tree of static and kinematic colliders, or -1, and whether the
+  // proxy's fattened box changed at the last update.
+  int32_t nonDynamicProxy = -1;
+  bool treeMoved = false;
 };
 
 struct BodyRecord {
@@ -62,7 +66,8 @@ struct BodyRecord {
   GameObject* object = nullptr;       // the Rigidbody2D's object, or the static collider's
   Rigidbody2D* rigidbody = nullptr;   // null for a static body
   std::vector<ColliderRecord*> colliders;
-  size_t listIndex = 0;
+  size_t listIndex = 0;       // in the list of all bodies
+  size_t movingIndex = 0;     // in the list of dynamic and kinematic bodies
   // The object's world pose as its transform gave it at the last sync or write-back.
   Vector2 syncedPosition{};
   float syncedRotation = 0.f;
@@ -71,6 +76,7 @@ struct BodyRecord {
   b2Vec2 simPosition{0.f, 0.f};
   float simAngle = 0.f;
   float appliedMass = 0.f;
+  bool wasAwake = true;  // at the last write-back
   // Another body's object lies below this one's, so moving this one moves that one.
   bool hasDependents = false;
 
@@ -82,9 +88,10 @@ struct BodyRecord {
 struct TriggerPair {
   ColliderRecord* a = nullptr;  // the one with the lower id
   ColliderRecord* b = nullptr;
-  bool inBox2D = false;  // Box2D's sensor contact touches
-  bool inOwn = false;    // our own search found the overlap
-  bool reported = false; // an enter went out and no exit yet
+  bool inBox2D = false;    // Box2D's sensor contact touches
+  bool inOwn = false;      // our own search found the overlap
+  bool candidate = false;  // both non-dynamic, with meeting fattened boxes: tested when either moves
+  bool reported = false;   // an enter went out and no exit yet
 };
 
 // One callback to deliver: to `a`'s receivers about `b` and to `b`'s about `a`.

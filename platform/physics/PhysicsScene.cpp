@@ -35,7 +35,7 @@ void PhysicsScene::Step(float dt) {
   BringUpToDate();
   world_.Step(dt, kVelocityIterations, kPositionIterations);
   bodies_.WriteBack();
-  tracker_.SearchOwnOverlaps(world_, bodies_.TakeContactDirty());
+  tracker_.SearchOwnOverlaps(bodies_.nonDynamicTree(), bodies_.TakeContactDirty());
   std::vector<ContactEvent> events;
   tracker_.TakeStepEvents(events);
   ContactDispatcher::Deliver(events);

@@ -28,7 +28,8 @@ TEST_F(DynamicsTest, ADynamicBoxComesToRestOnTheGround) {
   auto* body = Falling(crate);
   AddBox(crate, {1.f, 1.f});
   Steps(150);
-  EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.01f);
+  // Solid boxes rest on a skin of about 0.015 (see docs/physics.md).
+  EXPECT_NEAR(crate->transform()->position().y, 0.5f + 0.015f, 0.005f);
   EXPECT_NEAR(crate->transform()->position().x, 0.f, 1e-4f);
   EXPECT_NEAR(body->velocity().y, 0.f, 1e-3f);
   Lines seen = TakeLog();
@@ -148,8 +149,8 @@ TEST_F(DynamicsTest, ACompoundBodyRestsOnTheColliderOfItsChild) {
   lp::GameObject* feet = Object("Feet", {0.f, -1.f}, enemy);
   AddBox(feet, {1.f, 0.5f});
   Steps(150);
-  EXPECT_NEAR(feet->transform()->position().y, 0.25f, 0.01f);
-  EXPECT_NEAR(enemy->transform()->position().y, 1.25f, 0.01f);
+  EXPECT_NEAR(feet->transform()->position().y, 0.25f + 0.015f, 0.005f);
+  EXPECT_NEAR(enemy->transform()->position().y, 1.25f + 0.015f, 0.005f);
   Lines seen = TakeLog();
   EXPECT_EQ(std::count(seen.begin(), seen.end(), "Feet collision Ground"), 1);
   EXPECT_EQ(std::count(seen.begin(), seen.end(), "Body collision Ground"), 1);

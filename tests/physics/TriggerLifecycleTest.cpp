@@ -212,3 +212,31 @@ TEST_F(PhysicsTest, DestroyedCollidersLeaveNoCallbackBehind) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+TEST_F(PhysicsTest, MovingKinematicTriggersMeetEachOtherAndCollidersEnabledOnTheirWay) {
+  lp::GameObject* left = Box("Left", {-5.f, 0.f}, BodyKind::Kinematic, true);
+  lp::GameObject* right = Box("Right", {5.f, 0.f}, BodyKind::Kinematic, true);
+  lp::GameObject* post = Box("Post", {-2.f, 0.f});
+  post->GetComponent<lp::BoxCollider2D>()->SetEnabled(false);
+  left->GetComponent<lp::Rigidbody2D>()->SetVelocity({5.f, 0.f});
+  right->GetComponent<lp::Rigidbody2D>()->SetVelocity({-5.f, 0.f});
+  Steps(5);  // Left at -4.5: the post, 2.5 away, is switched on while Left is near
+  post->GetComponent<lp::BoxCollider2D>()->SetEnabled(true);
+  Lines seen;
+  for (int i = 0; i < 60; ++i) {
+    Steps();
+    for (const std::string& line : TakeLog())
+      if (line.find("stay") == std::string::npos) seen.push_back(line);
+  }
+  // 0.1 units a step each: Left overlaps the post for x in [-3, -1] (steps 20 to 40),
+  // Right from step 60 on; they overlap each other from step 45 to 55.
+  EXPECT_EQ(seen, (Lines{"Left enter Post", "Post enter Left", "Left exit Post", "Post exit Left",
+                         "Left enter Right", "Right enter Left", "Left exit Right", "Right exit Left",
+                         "Right enter Post", "Post enter Right"}));
+}
+
+}  // namespace
+}  // namespace physics_test
