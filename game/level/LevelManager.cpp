@@ -1,11 +1,11 @@
 #include "game/level/LevelManager.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "game/audio/GameMusicManager.h"
 #include "game/audio/GameSoundManager.h"
 #include "game/enemies/Monster.h"
+#include "game/level/LevelNumbers.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/GameManager.h"
 #include "game/services/AnalyticsEvents.h"
@@ -54,13 +54,6 @@ void SetActive(lp::GameObject* object, bool active) {
   if (object) object->SetActive(active);
 }
 
-// `value` written with at least `digits` digits ("007").
-std::string Padded(int value, int digits) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%0*d", digits, value);
-  return buffer;
-}
-
 void SetLabel(lp::Text* label, const std::string& text) {
   if (label) label->text = text;
 }
@@ -80,18 +73,6 @@ const lp::EnumNames& LevelManager::GameStatesNames() {
 const char* LevelManager::GameStateName(GameStates state) {
   const char* name = lp::EnumValueName(GameStatesNames(), static_cast<int>(state));
   return name ? name : "";
-}
-
-int LevelManager::RebornGemsBaseFor(int level) {
-  struct Band {
-    int lastLevel;
-    int gems;
-  };
-  static constexpr Band bands[] = {{2, 0},   {5, 1},   {8, 2},   {10, 3}, {20, 5},
-                                   {30, 10}, {40, 15}, {50, 20}, {60, 25}};
-  for (const Band& band : bands)
-    if (level <= band.lastLevel) return band.gems;
-  return 30;
 }
 
 void LevelManager::Reflect(lp::FieldVisitor& v) {
@@ -200,7 +181,7 @@ void LevelManager::Awake() {
 }
 
 void LevelManager::FillNumStrings() {
-  for (int i = 0; i < kNumStrings; ++i) numString[i] = Padded(i, 3);
+  for (int i = 0; i < kNumStrings; ++i) numString[i] = LevelNumbers::Padded(i, 3);
 }
 
 void LevelManager::MakeScoreTextPool() {
@@ -283,7 +264,7 @@ void LevelManager::Initialization() {
   toSuperPending = false;
   invinciblePending = false;
   rebornTimes = 0;
-  rebornGems_base = RebornGemsBaseFor(levelNumber);
+  rebornGems_base = LevelNumbers::RebornGemsBase(levelNumber);
 }
 
 const std::string& LevelManager::NumberString(int value) const {
@@ -292,7 +273,7 @@ const std::string& LevelManager::NumberString(int value) const {
 
 void LevelManager::ShowInitialLabels() {
   SetLabel(GameSecLeftText, NumberString(static_cast<int>(GameSecLeft)));
-  SetLabel(scoreText, Padded(scoreObtainedInLevel, 6));
+  SetLabel(scoreText, LevelNumbers::Padded(scoreObtainedInLevel, 6));
   SetLabel(coinsObtainedText, NumberString(coinsObtainedThisLevel));
   SetLabel(coinsAvailableText, NumberString(coinsThisLevel));
   coinsObtainedTextAnim = AnimatorOfLabel(coinsObtainedText);

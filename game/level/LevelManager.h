@@ -197,9 +197,6 @@ class LevelManager : public lp::Component {
   void SetSound();
 
   bool IsState(GameStates state) const { return gameState == state; }
-  // The base reborn price of a level, in gems: free on the first two levels, rising with
-  // the level number.
-  static int RebornGemsBaseFor(int level);
 
  private:
   void FillNumStrings();
