@@ -48,6 +48,7 @@ TEST(ReadyPhaseTest, TheLevelStartsFrozenBehindTheReadyScreen) {
   EXPECT_FALSE(level.level().activatorBoxCol->enabled());
   EXPECT_EQ(level.MusicState(), 0) << "the music waits for the first resume";
   EXPECT_EQ(level.AnalyticsEvents(), std::vector<std::string>{"LevelStarted:7"});
+  EXPECT_EQ(level.level().rebornGems_base, 2);
 }
 
 TEST(ReadyPhaseTest, TheReadyScreenStaysThenFadesThenTheInterfaceFadesIn) {
