@@ -5,6 +5,7 @@
 
 #include "LevelWorld.h"
 #include "platform/anim/Animator.h"
+#include "platform/render/Camera.h"
 
 namespace leapling::testing {
 namespace {
@@ -42,6 +43,26 @@ TEST(SceneChangeTest, NothingLoadsUntilTheFadeHasCompleted) {
   before->restarting = true;
   level.Frames(60);
   EXPECT_EQ(level.world().FindObjectOfType<LevelManager>(), before);
+}
+
+TEST(CameraSlideTest, TheCameraSlidesRightUntilTheRebornPointIsAtTheFollowLine) {
+  LevelWorld level;
+  ASSERT_GT(level.PlayUntilInGame(), 0);
+  lp::GameObject* point = level.world().CreateObject("RebornPoint");
+  point->transform()->SetPosition({40, 1, 0});
+  LevelManager& lm = level.level();
+  lm.rbPoint_leftmost = point;
+  level.AnimatorAt("GameUICanvas").SetBool("isFadeOut", true);
+  lm.isLerping = true;
+  lp::Transform& camera = *lm.mainCam->transform();
+  float y = camera.position().y;
+  int frames = level.FramesUntil([&] { return !lm.isLerping; });
+  // 15 units/s from x 10 until the point stands at 42 % of the 20-unit view.
+  EXPECT_NEAR(frames, 128, 2);
+  EXPECT_GE(camera.position().x, 40 + 10 - 0.42f * 20);
+  EXPECT_LT(camera.position().x, 40 + 10 - 0.42f * 20 + 0.26f);
+  EXPECT_FLOAT_EQ(camera.position().y, y) << "only to the right";
+  EXPECT_FALSE(level.AnimatorAt("GameUICanvas").GetBool("isFadeOut")) << "the interface comes back";
 }
 
 }  // namespace
