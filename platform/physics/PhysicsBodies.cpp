@@ -239,6 +239,8 @@ bool PhysicsBodies::ApplyRigidbody(BodyRecord* record) {
   if (massChanged) UpdateMass(record);
   b2Vec2 velocity = ToB2(rigidbody->velocity_);
   if (body->GetLinearVelocity() != velocity) body->SetLinearVelocity(velocity);
+  // A sleeping body would not notice a new gravity scale or mass.
+  body->SetAwake(true);
   if (typeChanged) {
     MarkContactDirty(record);
     if (wanted == b2_dynamicBody)

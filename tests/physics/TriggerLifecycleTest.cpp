@@ -240,3 +240,49 @@ TEST_F(PhysicsTest, MovingKinematicTriggersMeetEachOtherAndCollidersEnabledOnThe
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+TEST_F(PhysicsTest, ASleepingBodyStillNoticesTriggersMovedOrSwitchedOnOverIt) {
+  lp::GameObject* ground = Object("Ground", {0.f, -0.5f});
+  AddBox(ground, {20.f, 1.f});
+  lp::GameObject* crate = Box("Crate", {0.f, 0.5f}, BodyKind::Dynamic);
+  crate->GetComponent<lp::Rigidbody2D>()->SetGravityScale(1.f);
+  lp::GameObject* area = Box("Area", {5.f, 0.5f}, BodyKind::Static, true);
+  lp::GameObject* kill = Box("Kill", {0.f, 0.5f}, BodyKind::Static, true);
+  kill->GetComponent<lp::BoxCollider2D>()->SetEnabled(false);
+  Steps(100);  // two seconds: the crate rests and falls asleep
+  TakeLog();
+
+  area->transform()->SetPosition({0.f, 0.8f});
+  kill->GetComponent<lp::BoxCollider2D>()->SetEnabled(true);
+  Steps();
+  Lines seen = TakeLog();
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "Crate enter Area"), seen.end());
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "Crate enter Kill"), seen.end());
+}
+
+TEST_F(PhysicsTest, ARigidbodyAddedOrSwitchedOffTakesItsCollidersAlong) {
+  lp::GameObject* crate = Object("Crate", {0.f, 0.f});
+  AddBox(crate, {1.f, 1.f});
+  lp::GameObject* lid = Object("Lid", {0.f, 0.6f}, crate);
+  AddBox(lid, {1.f, 0.2f});
+  Steps(5);
+  EXPECT_EQ(crate->transform()->position().y, 0.f);  // static
+  EXPECT_EQ(physics().bodyCount(), 2);
+
+  auto* body = crate->AddComponent<lp::Rigidbody2D>();
+  Steps(5);
+  EXPECT_LT(crate->transform()->position().y, -0.04f);  // 0.1 s of free fall
+  EXPECT_EQ(physics().bodyCount(), 1);  // one compound body
+
+  body->SetEnabled(false);
+  float y = crate->transform()->position().y;
+  Steps(5);
+  EXPECT_EQ(crate->transform()->position().y, y);  // static again
+  EXPECT_EQ(physics().bodyCount(), 2);
+}
+
+}  // namespace
+}  // namespace physics_test
