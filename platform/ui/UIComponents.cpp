@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/NumberText.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
@@ -25,6 +26,7 @@ void RegisterUIComponents() {
   registry.Register<Image>();
   registry.Register<Text>();
   registry.Register<Button>();
+  registry.Register<NumberText>().Method("Add", &NumberText::Add).Method("Set", &NumberText::Set);
   OverlayPasses::Add("interface", kInterfacePassOrder, &UISystem::Draw);
 }
 
