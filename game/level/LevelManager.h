@@ -175,8 +175,10 @@ class LevelManager : public lp::Component {
   void SetPlayerNotMoveLeft();
   void SetPlayerNotMoveRight();
 
-  // Freezing sweeps over every active enemy, world object, the flag and the floating
-  // score texts.
+  // Freezing sweeps: each finds every active enemy, then every active world object, and
+  // calls Freeze or Unfreeze. The pause and transition sweeps also switch the activation
+  // area off and on; the pause sweeps leave everything to the transition sweeps while the
+  // hero changes form. Lost and Won leave the activation area alone.
   void FreezeAllObjectsPause();
   void UnfreezeAllObjectsPause();
   void FreezeAllObjectsTransition();
