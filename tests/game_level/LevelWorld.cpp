@@ -114,6 +114,11 @@ void LevelWorld::Frame(std::vector<lp::Key> pressed, std::vector<std::string> cl
   world_->Step(kFrame);
 }
 
+void LevelWorld::Touch(int64_t pointer, lp::Vector2 point, bool down) {
+  using Type = lp::PointerEvent::Type;
+  lp::Input::State().PushPointer({down ? Type::Down : Type::Up, pointer, point});
+}
+
 void LevelWorld::Frames(int count) {
   for (int i = 0; i < count; ++i) Frame();
 }

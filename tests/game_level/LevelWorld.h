@@ -44,6 +44,9 @@ class LevelWorld {
   // the named buttons clicked before it.
   void Frame(std::vector<lp::Key> pressed = {}, std::vector<std::string> clicked = {});
   void Frames(int count);
+  // Queues a pointer going down or up at a point of the 1280x720 picture (virtual pixels,
+  // origin top left); the next frame delivers it.
+  void Touch(int64_t pointer, lp::Vector2 point, bool down);
   // Runs frames until `done` holds after one (at most `limit`); the frames run, or -1.
   int FramesUntil(const std::function<bool()>& done, int limit = 1200);
   // From the load to the first frame of play (the ready phase and the fade-in).
