@@ -1,12 +1,13 @@
 // One fixed step of the physics layer against Box2D's own b2World::Step on the same
 // bodies: 500 dynamic boxes resting on static ground, 300 static triggers and 50
 // kinematic triggers moving to and fro through them. Ends with "overhead ratio: X.XX",
-// ours divided by Box2D's.
+// ours divided by Box2D's, from the side-by-side run: blocks of steps of the two worlds
+// in turn, so that the load of a shared machine weighs on both alike.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <chrono>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ constexpr float kMoverSpeed = 3.f;
 constexpr int kStepsPerLeg = 100;
 constexpr int kWarmUpSteps = 200;
 constexpr float kDt = 0.02f;
+constexpr int kStepsPerBlock = 20;
 
 lp::Vector2 BoxPosition(int i) { return {i * 1.5f + 0.75f, kBoxSize * 0.5f}; }
 lp::Vector2 TriggerPosition(int i) { return {i * 2.5f + 1.f, 2.5f}; }
@@ -179,29 +181,51 @@ void BM_Box2DStepAlone(benchmark::State& state) {
   for (auto _ : state) scene->Step();
 }
 
-// Prints as usual and keeps each benchmark's time per step for the ratio.
+template <class Scene>
+double SecondsFor(Scene& scene, int steps) {
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < steps; ++i) scene.Step();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each iteration is one block of steps of each world; the time is the two together.
+void BM_SideBySide(benchmark::State& state) {
+  auto ours = std::make_unique<OurScene>();
+  auto box2d = std::make_unique<Box2DScene>();
+  double oursSeconds = 0, box2dSeconds = 0;
+  for (auto _ : state) {
+    oursSeconds += SecondsFor(*ours, kStepsPerBlock);
+    box2dSeconds += SecondsFor(*box2d, kStepsPerBlock);
+  }
+  double steps = static_cast<double>(state.iterations()) * kStepsPerBlock;
+  state.counters["ours_us"] = benchmark::Counter(oursSeconds / steps * 1e6);
+  state.counters["box2d_us"] = benchmark::Counter(box2dSeconds / steps * 1e6);
+  state.counters["ratio"] = benchmark::Counter(oursSeconds / box2dSeconds);
+}
+
+// Prints as usual and keeps the side-by-side ratio (the median of the repetitions).
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  std::map<std::string, double> secondsPerStep;
+  double ratio = 0;
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-        secondsPerStep[run.run_name.function_name] = run.GetAdjustedRealTime();
+      if (run.run_name.function_name == "BM_SideBySide" &&
+          (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"))
+        ratio = run.counters.at("ratio").value;
     ConsoleReporter::ReportRuns(runs);
   }
 };
 
 }  // namespace
 
-BENCHMARK(BM_Box2DStepAlone)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_OurFixedStep)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Box2DStepAlone)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OurFixedStep)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SideBySide)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  double ours = reporter.secondsPerStep["BM_OurFixedStep"];
-  double box2d = reporter.secondsPerStep["BM_Box2DStepAlone"];
-  if (ours > 0 && box2d > 0) std::printf("overhead ratio: %.2f\n", ours / box2d);
+  if (reporter.ratio > 0) std::printf("overhead ratio: %.2f\n", reporter.ratio);
   return 0;
 }

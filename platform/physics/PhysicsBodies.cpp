@@ -186,7 +186,7 @@ BodyRecord* PhysicsBodies::MakeBody(GameObject* object, Rigidbody2D* rigidbody) 
   bodies_.push_back(body);
   if (rigidbody) {
     body->movingIndex = movingBodies_.size();
-    movingBodies_.push_back(body);
+    movingBodies_.push_back({body->body, body, true});
   }
   if (rigidbody) {
     rigidBodies_[rigidbody] = std::move(made);
@@ -205,9 +205,9 @@ void PhysicsBodies::RemoveBody(BodyRecord* body) {
   last->listIndex = body->listIndex;
   bodies_.pop_back();
   if (!body->isStatic()) {
-    BodyRecord* lastMoving = movingBodies_.back();
-    movingBodies_[body->movingIndex] = lastMoving;
-    lastMoving->movingIndex = body->movingIndex;
+    MovingBody last = movingBodies_.back();
+    movingBodies_[body->movingIndex] = last;
+    last.record->movingIndex = body->movingIndex;
     movingBodies_.pop_back();
   }
   if (body->isStatic()) {
@@ -421,13 +421,14 @@ void PhysicsBodies::MoveBodyTo(BodyRecord* body, Vector2 position, float rotatio
 
 void PhysicsBodies::WriteBack() {
   bool movedDependents = false;
-  for (BodyRecord* body : movingBodies_) {
-    b2Body* b = body->body;
+  for (MovingBody& moving : movingBodies_) {
+    b2Body* b = moving.body;
     // A body asleep since the last write-back has not moved (a sync that moves it
     // wakes it).
     bool awake = b->IsAwake();
-    if (!awake && !body->wasAwake) continue;
-    body->wasAwake = awake;
+    if (!awake && !moving.wasAwake) continue;
+    moving.wasAwake = awake;
+    BodyRecord* body = moving.record;
     b2Vec2 velocity = b->GetLinearVelocity();
     body->rigidbody->velocity_ = {velocity.x, velocity.y};
     b2Vec2 position = b->GetPosition();

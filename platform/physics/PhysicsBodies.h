@@ -90,7 +90,14 @@ class PhysicsBodies {
   std::unordered_map<const GameObject*, std::unique_ptr<BodyRecord>> staticBodies_;
   std::unordered_map<const GameObject*, BodyRecord*> rigidBodyOfObject_;
   std::vector<BodyRecord*> bodies_;  // creation order, for deterministic passes
-  std::vector<BodyRecord*> movingBodies_;  // the dynamic and kinematic ones among them
+  // The dynamic and kinematic ones among them, packed so that the write-back passes
+  // over sleeping bodies touching little memory.
+  struct MovingBody {
+    b2Body* body;
+    BodyRecord* record;
+    bool wasAwake;  // at the last write-back
+  };
+  std::vector<MovingBody> movingBodies_;
   std::vector<ColliderRecord*> contactDirty_;
   b2DynamicTree nonDynamicTree_;
   // Ids stay with a collider that is switched off and on, so its callbacks keep their place.

@@ -76,7 +76,6 @@ struct BodyRecord {
   b2Vec2 simPosition{0.f, 0.f};
   float simAngle = 0.f;
   float appliedMass = 0.f;
-  bool wasAwake = true;  // at the last write-back
   // Another body's object lies below this one's, so moving this one moves that one.
   bool hasDependents = false;
 

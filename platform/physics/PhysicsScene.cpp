@@ -36,9 +36,10 @@ void PhysicsScene::Step(float dt) {
   world_.Step(dt, kVelocityIterations, kPositionIterations);
   bodies_.WriteBack();
   tracker_.SearchOwnOverlaps(bodies_.nonDynamicTree(), bodies_.TakeContactDirty());
-  std::vector<ContactEvent> events;
-  tracker_.TakeStepEvents(events);
-  ContactDispatcher::Deliver(events);
+  // Reused from step to step; a step never starts from inside a callback.
+  events_.clear();
+  tracker_.TakeStepEvents(events_);
+  ContactDispatcher::Deliver(events_);
 }
 
 RaycastHit2D PhysicsScene::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask) {

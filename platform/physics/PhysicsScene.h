@@ -51,6 +51,7 @@ class PhysicsScene {
   b2World world_;
   ContactTracker tracker_;
   PhysicsBodies bodies_;
+  std::vector<ContactEvent> events_;
 };
 
 }  // namespace lp

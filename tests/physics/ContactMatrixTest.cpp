@@ -1,4 +1,6 @@
 // Which callbacks arrive for every pair of body kinds, with and without a trigger.
+#include <ostream>
+
 #include "PhysicsFixture.h"
 
 namespace physics_test {
@@ -13,8 +15,11 @@ struct PairCase {
 };
 
 std::string CaseName(const PairCase& c) {
-  return std::string(Name(c.a)) + (c.aIsTrigger ? " trigger" : " solid") + " vs " + Name(c.b) + " solid";
+  return std::string(Name(c.a)) + (c.aIsTrigger ? "Trigger" : "Solid") + "_vs_" + Name(c.b) + "Solid";
 }
+
+// gtest would print the raw bytes of a case otherwise.
+void PrintTo(const PairCase& c, std::ostream* out) { *out << CaseName(c); }
 
 class ContactMatrixTest : public PhysicsTest, public ::testing::WithParamInterface<PairCase> {};
 
@@ -64,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(AllBodyKinds, ContactMatrixTest,
                              PairCase{K::Kinematic, K::Dynamic, false, false, true},
                              PairCase{K::Dynamic, K::Static, false, false, true},
                              PairCase{K::Dynamic, K::Kinematic, false, false, true},
-                             PairCase{K::Dynamic, K::Dynamic, false, false, true}));
+                             PairCase{K::Dynamic, K::Dynamic, false, false, true}),
+                         [](const ::testing::TestParamInfo<PairCase>& info) { return CaseName(info.param); });
 
 TEST_F(PhysicsTest, TriggersOfLayersThatDoNotMeetStaySilent) {
   lp::PhysicsSettings::Current().SetLayersMeet(12, 8, false);
