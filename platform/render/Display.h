@@ -38,6 +38,8 @@ class Display {
   void Close();
   bool isOpen() const { return renderer_ != nullptr; }
   bool headless() const { return surface_ != nullptr; }
+  // The window, or null when headless or closed.
+  SDL_Window* window() const { return window_; }
 
   // Window resizes and the fullscreen toggle (F11, Alt+Enter); other events are ignored.
   void HandleEvent(const SDL_Event& event);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderComponents.h"
@@ -23,6 +25,10 @@ struct ViewportCase {
   Vector3 viewport;
   Vector3 world;
 };
+
+void PrintTo(const ViewportCase& c, std::ostream* os) {
+  *os << "viewport (" << c.viewport.x << ", " << c.viewport.y << ", " << c.viewport.z << ")";
+}
 
 class CameraViewportTest : public CameraTest, public ::testing::WithParamInterface<ViewportCase> {};
 

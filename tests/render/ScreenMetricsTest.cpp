@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/render/ScreenMetrics.h"
 #include "platform/render/SpriteCatalog.h"
 
@@ -12,6 +14,8 @@ struct OutputCase {
   Vector2 screenSize;
   Vector2 pictureOrigin;
 };
+
+void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
 
 class ScreenMetricsTest : public ::testing::TestWithParam<OutputCase> {};
 
@@ -38,6 +42,8 @@ struct SvgSizeCase {
   bool found;
   Vector2 size;
 };
+
+void PrintTo(const SvgSizeCase& c, std::ostream* os) { *os << c.svg; }
 
 class SvgSizeTest : public ::testing::TestWithParam<SvgSizeCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "HeadlessDisplayTest.h"
@@ -29,6 +31,10 @@ struct PlacementCase {
   Vector2 camera;
   int x, y;  // where the sprite's centre lands on the picture
 };
+
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+  *os << "sprite (" << c.sprite.x << ", " << c.sprite.y << ") camera (" << c.camera.x << ", " << c.camera.y << ")";
+}
 
 class SpritePlacementTest : public HeadlessDisplayTest, public ::testing::WithParamInterface<PlacementCase> {};
 
@@ -75,6 +81,8 @@ struct SortCase {
   Rgb onTop;
 };
 
+void PrintTo(const SortCase& c, std::ostream* os) { *os << c.name; }
+
 class SpriteSortTest : public HeadlessDisplayTest, public ::testing::WithParamInterface<SortCase> {};
 
 TEST_P(SpriteSortTest, DrawsByLayerThenOrderThenDepthThenCreation) {
@@ -108,6 +116,8 @@ struct PoseCase {
   Rgb left, right, top, bottom;  // 20 px in from each edge of the tile
 };
 
+void PrintTo(const PoseCase& c, std::ostream* os) { *os << c.name; }
+
 class SpritePoseTest : public HeadlessDisplayTest, public ::testing::WithParamInterface<PoseCase> {};
 
 TEST_P(SpritePoseTest, NegativeScaleMirrorsAndRotationTurnsCounterClockwise) {
@@ -139,6 +149,8 @@ struct CornerCase {
   float rotation;
   int x, y;  // the quarter of the tile that shows red
 };
+
+void PrintTo(const CornerCase& c, std::ostream* os) { *os << c.name; }
 
 class TrimmedSpriteTest : public HeadlessDisplayTest, public ::testing::WithParamInterface<CornerCase> {};
 

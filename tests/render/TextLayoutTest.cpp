@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "HeadlessDisplayTest.h"
@@ -28,6 +30,8 @@ struct AlignCase {
   float horizontal;  // 0 left, 0.5 centred, 1 right
   float vertical;    // 0 top, 0.5 middle, 1 bottom
 };
+
+void PrintTo(const AlignCase& c, std::ostream* os) { *os << "alignment " << static_cast<int>(c.alignment); }
 
 class TextAlignmentTest : public TextLayoutTest, public ::testing::WithParamInterface<AlignCase> {};
 
@@ -93,6 +97,8 @@ struct Utf8Case {
   std::string text;
   std::vector<uint32_t> codepoints;
 };
+
+void PrintTo(const Utf8Case& c, std::ostream* os) { *os << c.codepoints.size() << " code points"; }
 
 class Utf8Test : public ::testing::TestWithParam<Utf8Case> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -39,6 +41,8 @@ struct SequenceCase {
   std::vector<Step> steps;
   Log expected;
 };
+
+void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.name; }
 
 class ButtonSequenceTest : public ButtonTest, public ::testing::WithParamInterface<SequenceCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "InterfaceTest.h"
 #include "platform/render/Camera.h"
 
@@ -11,6 +13,8 @@ struct WindowCase {
   int width, height;
   ScreenBox corner, panel, title, centre;
 };
+
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
 
 class AnchorTest : public InterfaceTest, public ::testing::WithParamInterface<WindowCase> {
  protected:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "InterfaceTest.h"
 #include "platform/ui/NumberText.h"
 #include "platform/ui/Text.h"
@@ -12,6 +14,8 @@ struct FormatCase {
   const char* prefix;
   const char* shown;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.shown; }
 
 class NumberFormatTest : public ::testing::TestWithParam<FormatCase> {};
 
