@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HeroWorld.h"
+#include "game/player/PlayerReport.h"
 #include "platform/physics/BoxCollider2D.h"
 
 namespace {
@@ -189,6 +190,61 @@ TEST(HeroMotion, AStillCameraHoldsTheHeroInsideTheViewOnTheRight) {
   EXPECT_NEAR(w.heroPosition().x, 20.f - 0.52f, 1e-4);
   EXPECT_EQ(w.hero().playerVelocity.x, 0.f);
   EXPECT_EQ(w.cameraPosition().x, start.x);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HeroLife, OutsideOfPlayTheHeroKeepsItsPlaceAndVelocityForTheNextPlayingFrame) {
+  HeroWorld w(kFlat);
+  w.Frames(10);
+  w.Frame({Action::Right, Action::Jump});
+  w.Frames(5);
+  lp::Vector3 at = w.heroPosition();
+  lp::Vector2 velocity = w.hero().playerVelocity;
+  w.level().gameState = leapling::LevelManager::GameStates::PausedScreen;
+  w.Frames(30);
+  EXPECT_EQ(w.heroPosition(), at);
+  EXPECT_EQ(w.hero().playerVelocity, velocity);
+  w.level().gameState = leapling::LevelManager::GameStates::InGame;
+  w.Frame();
+  EXPECT_GT(w.heroPosition().x, at.x) << "the held direction survived the pause";
+  EXPECT_GT(w.heroPosition().y, at.y) << "the jump goes on";
+}
+
+TEST(HeroLife, DyingPutsTheLevelInDyingThenTheHeroHangsJumpsAndFallsThroughTheGround) {
+  HeroWorld w(kFlat);
+  w.Frames(5);
+  auto& hero = w.hero();
+  hero.Starts_Dying();
+  EXPECT_EQ(w.level().gameState, leapling::LevelManager::GameStates::Dying);
+  EXPECT_FALSE(w.level().GameSecLeftRunning);
+  EXPECT_TRUE(hero.isDying);
+  EXPECT_EQ(hero.gameObject()->layer(), 16);
+  EXPECT_EQ(hero.stompBox->layer(), 16);
+  lp::Vector3 at = w.heroPosition();
+  int hangFrames = static_cast<int>(hero.DieFreezeDuration / kFrame) - 1;
+  w.Frames(hangFrames);
+  EXPECT_EQ(w.heroPosition(), at) << "hangs still first";
+  w.Frames(10);
+  EXPECT_GT(w.heroPosition().y, at.y) << "then jumps up";
+  w.Frames(120);
+  EXPECT_LT(w.heroPosition().y, 0.f) << "and falls through the level";
+}
+
+TEST(HeroLife, TheReportShowsWhereTheHeroIsAndItsForm) {
+  HeroWorld w(kFlat);
+  w.Frame({Action::Right});
+  w.Frames(20);
+  nlohmann::json hero = leapling::PlayerReport::Hero(*lp::World::Current());
+  EXPECT_FLOAT_EQ(hero["x"].get<float>(), w.heroPosition().x);
+  EXPECT_FLOAT_EQ(hero["vx"].get<float>(), w.hero().playerVelocity.x);
+  EXPECT_EQ(hero["form"], "Normal");
+  EXPECT_EQ(hero["dying"], false);
+  nlohmann::json camera = leapling::PlayerReport::Camera(*lp::World::Current());
+  EXPECT_FLOAT_EQ(camera["x"].get<float>(), w.cameraPosition().x);
+  EXPECT_FLOAT_EQ(camera["y"].get<float>(), w.cameraPosition().y);
 }
 
 }  // namespace
