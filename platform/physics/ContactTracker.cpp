@@ -143,16 +143,6 @@ int ContactTracker::pairCount() const {
                                         [](const auto& entry) { return entry.second.inBox2D || entry.second.inOwn; }));
 }
 
-void ContactTracker::Clear() {
-  for (auto& [key, pair] : pairs_) {
-    pair.a->pairs.clear();
-    pair.b->pairs.clear();
-  }
-  pairs_.clear();
-  queued_.clear();
-  collisionsBegun_.clear();
-}
-
 uint64_t ContactTracker::KeyOf(const ColliderRecord* a, const ColliderRecord* b) {
   uint64_t low = std::min(a->id, b->id), high = std::max(a->id, b->id);
   return low << 32 | high;

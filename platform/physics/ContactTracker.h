@@ -43,7 +43,6 @@ class ContactTracker : public b2ContactFilter, public b2ContactListener {
   // Drops queued callbacks that name a collider or a body object about to be freed.
   void Forget(const Collider2D* collider);
   void ForgetBodyObject(const GameObject* object);
-  void Clear();
   // Pairs whose colliders overlap now.
   int pairCount() const;
 

@@ -117,8 +117,6 @@ void PhysicsScene::LayerChanged(GameObject* object) {
     if (ColliderRecord* record = bodies_.Find(collider)) Refilter(record);
 }
 
-void PhysicsScene::SceneUnloaded() { tracker_.Clear(); }
-
 void PhysicsScene::BringUpToDate() {
   if (settings_.revision() != settingsRevision_) ApplySettings();
   if (!bodies_.TransformsChanged()) return;

@@ -32,7 +32,6 @@ class PhysicsScene {
   void RigidbodyChanged(Rigidbody2D* rigidbody);
   void ForgetRigidbody(Rigidbody2D* rigidbody);
   void LayerChanged(GameObject* object);
-  void SceneUnloaded();
 
   int bodyCount() const { return static_cast<int>(bodies_.bodies().size()); }
   int triggerPairCount() const { return tracker_.pairCount(); }

@@ -26,7 +26,6 @@ int PhysicsWorld::triggerPairCount() const { return scene_->triggerPairCount(); 
 
 void PhysicsWorld::FixedStep(float dt) { scene_->Step(dt); }
 void PhysicsWorld::OnLayerChanged(GameObject* object) { scene_->LayerChanged(object); }
-void PhysicsWorld::OnSceneUnloaded() { scene_->SceneUnloaded(); }
 
 void PhysicsWorld::AddCollider(Collider2D* collider) { scene_->AddCollider(collider); }
 void PhysicsWorld::RemoveCollider(Collider2D* collider) { scene_->RemoveCollider(collider); }

@@ -45,7 +45,6 @@ class PhysicsWorld : public WorldSystem {
   // WorldSystem hooks.
   void FixedStep(float dt) override;
   void OnLayerChanged(GameObject* object) override;
-  void OnSceneUnloaded() override;
 
   // Called by the physics components.
   void AddCollider(Collider2D* collider);

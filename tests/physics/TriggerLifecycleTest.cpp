@@ -210,11 +210,6 @@ TEST_F(PhysicsTest, DestroyedCollidersLeaveNoCallbackBehind) {
   EXPECT_EQ(physics().triggerPairCount(), 0);
 }
 
-}  // namespace
-}  // namespace physics_test
-
-namespace physics_test {
-namespace {
 
 TEST_F(PhysicsTest, MovingKinematicTriggersMeetEachOtherAndCollidersEnabledOnTheirWay) {
   lp::GameObject* left = Box("Left", {-5.f, 0.f}, BodyKind::Kinematic, true);
@@ -238,11 +233,6 @@ TEST_F(PhysicsTest, MovingKinematicTriggersMeetEachOtherAndCollidersEnabledOnThe
                          "Right enter Post", "Post enter Right"}));
 }
 
-}  // namespace
-}  // namespace physics_test
-
-namespace physics_test {
-namespace {
 
 TEST_F(PhysicsTest, ASleepingBodyStillNoticesTriggersMovedOrSwitchedOnOverIt) {
   lp::GameObject* ground = Object("Ground", {0.f, -0.5f});
@@ -282,6 +272,23 @@ TEST_F(PhysicsTest, ARigidbodyAddedOrSwitchedOffTakesItsCollidersAlong) {
   Steps(5);
   EXPECT_EQ(crate->transform()->position().y, y);  // static again
   EXPECT_EQ(physics().bodyCount(), 2);
+}
+
+
+TEST_F(PhysicsTest, ASceneLoadKeepsTheContactsBetweenPersistentObjects) {
+  world.SetSceneLoader([](lp::World&, const std::string&) { return std::vector<std::unique_ptr<lp::GameObject>>{}; });
+  lp::GameObject* keeper = Box("Keeper", {0.f, 0.f}, BodyKind::Kinematic, true);
+  lp::GameObject* pal = Box("Pal", {0.5f, 0.f});
+  world.DontDestroyOnLoad(keeper);
+  world.DontDestroyOnLoad(pal);
+  Box("Local", {-0.5f, 0.f});
+  Steps();
+  TakeLog();
+  world.LoadSceneNow("next");
+  Steps();
+  // The scene's collider was destroyed: it leaves no callback behind.
+  EXPECT_EQ(TakeLog(), (Lines{"Keeper stay Pal", "Pal stay Keeper"}));
+  EXPECT_EQ(physics().triggerPairCount(), 1);
 }
 
 }  // namespace
