@@ -133,7 +133,9 @@ bool Application::OpenDisplay(std::string* error) {
   if (!Display::Instance().Open(display, error)) return false;
   devices_->pointers = std::make_unique<PointerInput>(
       [](int x, int y) { return Display::Instance().WindowToVirtual(x, y); });
-  Device::SetScreenshotHandler([](const std::string& path) {
+  Device::SetScreenshotHandler([this](const std::string& path) {
+    // Headless frames are not drawn unless a picture of them is asked for.
+    if (options_.headless) Display::Instance().DrawFrame(*world_);
     std::string ignored;
     return Display::Instance().SaveScreenshot(path, &ignored);
   });
@@ -222,8 +224,11 @@ void Application::RunFrames() {
     if (!PollEvents()) break;
     if (devices_->script) devices_->script->Feed(world_->clock().frameCount, input);
     world_->Step(NextFrameTime());
-    Display::Instance().DrawFrame(*world_);
-    Display::Instance().Present();
+    // Nobody sees a headless frame: it is drawn only when a screenshot needs it.
+    if (!options_.headless) {
+      Display::Instance().DrawFrame(*world_);
+      Display::Instance().Present();
+    }
     PaceFrame();
   }
 }
@@ -241,6 +246,7 @@ void Application::PaceFrame() {
 bool Application::Finish() {
   if (options_.screenshotFile) {
     std::string error;
+    if (options_.headless) Display::Instance().DrawFrame(*world_);
     if (!Display::Instance().SaveScreenshot(*options_.screenshotFile, &error)) {
       std::cerr << "leapling: " << error << "\n";
       return false;
