@@ -1,0 +1,47 @@
+// Level 1 played by the real program, headless, with an input script.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+nlohmann::json RunLevel1(const std::string& extraArgs) {
+  std::string command = std::string(LEAPLING_BINARY_DIR) + "/leapling --headless --map " + LEAPLING_SOURCE_DIR +
+                        "/scenes/levels/1.tmj --report - " + extraArgs + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  int status = pclose(pipe);
+  EXPECT_EQ(status, 0) << command;
+  return nlohmann::json::parse(out, nullptr, false);
+}
+
+TEST(Level1Run, TheScriptedRunCrossesTheLevelToItsLastStretch) {
+  nlohmann::json report =
+      RunLevel1("--frames 1900 --input " + std::string(LEAPLING_SOURCE_DIR) + "/tests/scenarios/level1_run.txt");
+  ASSERT_FALSE(report.is_discarded());
+  const auto& hero = report["hero"];
+  EXPECT_EQ(report["level"]["state"], "InGame");
+  EXPECT_EQ(hero["dying"], false);
+  // Stopped by the cliff at the end, standing on the ground.
+  EXPECT_NEAR(hero["x"].get<float>(), 188.f - 0.31f, 0.01f);
+  EXPECT_NEAR(hero["y"].get<float>(), 2.f, 1e-4);
+  EXPECT_EQ(report["sounds"]["playerJumps"], 13);
+  // The camera only followed to the right, at its own height.
+  EXPECT_NEAR(report["camera"]["x"].get<float>(), hero["x"].get<float>() + 10.f - 0.42f * 20.f, 0.01f);
+  EXPECT_EQ(report["camera"]["y"], 5.625);
+}
+
+TEST(Level1Run, WithoutInputTheHeroWaitsAtTheStart) {
+  nlohmann::json report = RunLevel1("--frames 300");
+  ASSERT_FALSE(report.is_discarded());
+  EXPECT_EQ(report["hero"]["x"], 3.0);
+  EXPECT_EQ(report["hero"]["y"], 2.0);
+  EXPECT_EQ(report["camera"]["x"], 10.0);
+}
+
+}  // namespace
