@@ -6,22 +6,18 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "game/level/LevelManager.h"
 #include "game/player/PlayerController.h"
-#include "platform/anim/AnimationComponents.h"
+#include "platform/app/Engine.h"
 #include "platform/app/GameEntry.h"
-#include "platform/audio/AudioComponents.h"
 #include "platform/core/AssetPaths.h"
 #include "platform/data/SceneCatalog.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
-#include "platform/physics/PhysicsComponents.h"
-#include "platform/physics/PhysicsSettings.h"
 #include "platform/render/Display.h"
-#include "platform/render/RenderComponents.h"
-#include "platform/ui/UIComponents.h"
 
 namespace {
 
@@ -36,15 +32,11 @@ void SetUpOnce() {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   lp::AssetPaths::SetRoots({LEAPLING_SOURCE_DIR});
-  lp::RegisterPhysicsComponents();
-  lp::RegisterRenderComponents();
-  lp::RegisterAnimationComponents();
-  lp::RegisterAudioComponents();
-  lp::RegisterUIComponents();
+  lp::RegisterEngineComponents();
   // The game's own classes, map loader and report sections, as the program has them.
   lp::RegisterGame();
   std::string error;
-  lp::PhysicsSettings::Load("scenes/physics.json", &error);
+  if (!lp::LoadEngineSettings(&error)) throw std::runtime_error(error);
   lp::SceneCatalog::SetEntries({{"1", "LevelShell.json", "levels/1.tmj"}});
 }
 

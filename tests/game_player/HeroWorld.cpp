@@ -15,33 +15,16 @@
 #include "game/player/PlayerComponents.h"
 #include "game/progress/ProgressComponents.h"
 #include "platform/anim/Animator.h"
-#include "platform/anim/AnimationComponents.h"
-#include "platform/audio/AudioComponents.h"
+#include "platform/app/Engine.h"
 #include "platform/core/AssetPaths.h"
 #include "platform/data/PrefabLibrary.h"
 #include "platform/data/SceneCatalog.h"
-#include "platform/physics/PhysicsComponents.h"
-#include "platform/physics/PhysicsSettings.h"
 #include "platform/render/Camera.h"
-#include "platform/render/RenderComponents.h"
-#include "platform/ui/UIComponents.h"
 
 namespace leapling::testing {
 
 namespace {
 using nlohmann::json;
-
-void RegisterEverything() {
-  lp::RegisterPhysicsComponents();
-  lp::RegisterRenderComponents();
-  lp::RegisterAnimationComponents();
-  lp::RegisterAudioComponents();
-  lp::RegisterUIComponents();
-  RegisterProgressComponents();
-  RegisterGameAudioComponents();
-  RegisterLevelComponents();
-  RegisterPlayerComponents();
-}
 
 json Shell(float cameraX) {
   return {{"objects",
@@ -62,9 +45,13 @@ HeroWorld::HeroWorld(const std::vector<std::string>& rows, bool water) {
   std::filesystem::create_directories(root_ + "/scenes");
   lp::AssetPaths::SetRoots({root_, LEAPLING_SOURCE_DIR});
   lp::PrefabLibrary::Clear();
-  RegisterEverything();
+  lp::RegisterEngineComponents();
+  RegisterProgressComponents();
+  RegisterGameAudioComponents();
+  RegisterLevelComponents();
+  RegisterPlayerComponents();
   std::string error;
-  if (!lp::PhysicsSettings::Load("scenes/physics.json", &error)) throw std::runtime_error(error);
+  if (!lp::LoadEngineSettings(&error)) throw std::runtime_error(error);
   std::ofstream(root_ + "/scenes/TestShell.json") << Shell(kCameraX).dump(1);
   std::string map = WriteMap(rows, water);
   lp::SceneCatalog::SetEntries({{"test", "TestShell.json", map}});
