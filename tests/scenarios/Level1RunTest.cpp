@@ -1,7 +1,11 @@
 // Level 1 played by the real program, headless, with an input script.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -42,6 +46,17 @@ TEST(Level1Run, WithoutInputTheHeroWaitsAtTheStart) {
   EXPECT_EQ(report["hero"]["x"], 3.0);
   EXPECT_EQ(report["hero"]["y"], 2.0);
   EXPECT_EQ(report["camera"]["x"], 10.0);
+}
+
+TEST(Level1Run, TheScreenshotKeyWritesSomeLevelPngAlsoDuringTheReadyScreen) {
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / ("lp_level1_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "input.txt") << "20 press screenshot\n21 release screenshot\n";
+  nlohmann::json report =
+      RunLevel1("--frames 40 --data-dir " + folder.string() + " --input " + (folder / "input.txt").string());
+  EXPECT_EQ(report["level"]["state"], "GettingReady");
+  EXPECT_TRUE(std::filesystem::exists(folder / "SomeLevel.png"));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
