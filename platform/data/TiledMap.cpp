@@ -74,7 +74,9 @@ class MapBuild {
   int CountLayers(const json& layers) const {
     int n = 0;
     for (const json& layer : layers)
-      n += layer.value("type", std::string()) == "group" && layer.contains("layers") ? CountLayers(layer["layers"]) : 1;
+      n += layer.is_object() && layer.value("type", std::string()) == "group" && layer.contains("layers")
+               ? CountLayers(layer["layers"])
+               : 1;
     return n;
   }
 
@@ -332,7 +334,13 @@ class MapBuild {
 }  // namespace
 
 void TiledMap::Build(SceneBuilder& builder, const std::string& mapPath, const Options& options) {
-  MapBuild(builder, mapPath, options).Run();
+  try {
+    MapBuild(builder, mapPath, options).Run();
+  } catch (const nlohmann::json::exception& e) {
+    // A value of the wrong kind somewhere the checks above do not look (a name that is a
+    // number, say): still a bad map, not a crash.
+    throw LoadError(mapPath + ": " + e.what());
+  }
 }
 
 }  // namespace lp

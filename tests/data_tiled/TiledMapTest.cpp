@@ -199,6 +199,51 @@ TEST_F(TiledMapTest, MapPropertiesGoToTheGameCallback) {
   EXPECT_EQ(mapProperties_, (json{{"levelNumber", 4}, {"isWater", true}}));
 }
 
+TEST_F(TiledMapTest, LayerSettingsDecideWhatIsDrawnAndWhatCollides) {
+  struct Case {
+    const char* what;
+    std::function<void(json&)> change;
+    int sprites;
+    int boxes;
+  };
+  const Case cases[] = {
+      {"as drawn", [](json&) {}, 11, 2},
+      {"hidden layer: colliders only", [](json& layer) { layer["visible"] = false; }, 0, 2},
+      {"solid = false: decoration", [](json& layer) { layer["properties"] = {Property("solid", "bool", false)}; }, 11, 0},
+      {"solid = true: the flower too",
+       [](json& layer) { layer["properties"] = {Property("solid", "bool", true)}; }, 11, 3},
+  };
+  for (const auto& c : cases) {
+    json map = Map(json::array());
+    c.change(map["layers"][0]);
+    auto roots = Build(map);
+    int sprites = 0, boxes = 0;
+    for (const auto& child : Root(roots, "Ground")->children()) {
+      sprites += child->GetComponent<TileSprite>() != nullptr;
+      boxes += child->GetComponent<TileBox>() != nullptr;
+    }
+    EXPECT_EQ(sprites, c.sprites) << c.what;
+    EXPECT_EQ(boxes, c.boxes) << c.what;
+  }
+}
+
+TEST_F(TiledMapTest, ARepeatedImageLayerCoversTheMapFromItsOffset) {
+  json map = Map(json::array());
+  map["layers"].insert(map["layers"].begin(), json::parse(R"({"type": "imagelayer", "name": "Hills",
+      "image": "../../assets/sprites/tiles/hills.svg", "imagewidth": 128, "imageheight": 64, "offsety": 64,
+      "repeatx": true})"));
+  auto roots = Build(map);
+  lp::GameObject* hills = Root(roots, "Hills");
+  ASSERT_NE(hills, nullptr);
+  ASSERT_EQ(hills->children().size(), 3u);  // 2 units wide, across a map 6 units wide
+  const auto& first = hills->children().front();
+  EXPECT_EQ(first->transform()->localPosition(), (lp::Vector3{1, 1.5f, 0}));
+  auto* sprite = first->GetComponent<TileSprite>();
+  EXPECT_EQ(sprite->sprite.name, "tiles/hills");
+  EXPECT_LT(sprite->sortingOrder, Root(roots, "Ground")->children().front()->GetComponent<TileSprite>()->sortingOrder)
+      << "drawn behind the layers above it";
+}
+
 TEST_F(TiledMapTest, BrokenMapsNameTheFileAndThePlaceAtFault) {
   struct Case {
     const char* what;
@@ -223,6 +268,10 @@ TEST_F(TiledMapTest, BrokenMapsNameTheFileAndThePlaceAtFault) {
       {"infinite", [](json& m) { m["infinite"] = true; }, "infinite maps are not supported"},
       {"not a map", [](json& m) { m["type"] = "tileset"; }, "not a Tiled map"},
       {"short data", [](json& m) { m["layers"][0]["data"].erase(0); }, "expected 18 tiles"},
+      {"a position that is not a number", [](json& m) { m["layers"][1]["objects"][0]["x"] = "left"; },
+       "type must be number"},
+      {"a layer that is not an object", [](json& m) { m["layers"].push_back(json::array()); },
+       "a layer must be an object"},
   };
   for (const auto& c : cases) {
     json map = Map(json::array({critter}));
