@@ -2,6 +2,7 @@
 
 #include "HeroWorld.h"
 #include "game/player/PlayerReport.h"
+#include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider2D.h"
 
 namespace {
@@ -245,6 +246,38 @@ TEST(HeroLife, TheReportShowsWhereTheHeroIsAndItsForm) {
   nlohmann::json camera = leapling::PlayerReport::Camera(*lp::World::Current());
   EXPECT_FLOAT_EQ(camera["x"].get<float>(), w.cameraPosition().x);
   EXPECT_FLOAT_EQ(camera["y"].get<float>(), w.cameraPosition().y);
+}
+
+}  // namespace
+
+namespace {
+
+std::string StateOf(const HeroWorld& w) { return w.hero().anim->CurrentStateName(); }
+
+TEST(HeroAnimation, TheStatesFollowTheMotion) {
+  HeroWorld w(kFlat);
+  w.Frames(10);
+  EXPECT_EQ(StateOf(w), "player_defaultskin_normal_resting");
+  w.Frame({Action::Right});
+  w.Frames(5);
+  EXPECT_EQ(StateOf(w), "player_defaultskin_normal_walking");
+  w.Frame({Action::Jump});
+  w.Frames(5);
+  EXPECT_EQ(StateOf(w), "player_defaultskin_normal_jumping");
+  w.Frame({}, {Action::Right, Action::Jump});
+  w.Frames(90);
+  EXPECT_EQ(StateOf(w), "player_defaultskin_normal_resting");
+}
+
+TEST(HeroAnimation, InWaterTheHeroFloatsAndAStrokePlaysOnceThenFloatsAgain) {
+  HeroWorld w({"..........", "..........", "..H.......", "..........", "..........", "##########"}, true);
+  w.Frame();
+  EXPECT_EQ(StateOf(w), "player_defaultskin_normal_floating");
+  w.Frame({Action::Jump});
+  w.Frame();
+  EXPECT_EQ(StateOf(w), "player_defaultskin_normal_swimming");
+  w.Frames(40);
+  EXPECT_EQ(StateOf(w), "player_defaultskin_normal_floating");
 }
 
 }  // namespace
