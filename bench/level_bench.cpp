@@ -74,7 +74,7 @@ class LevelRun {
   lp::World& world() { return *world_; }
 
  private:
-  static constexpr uint64_t kFrames = 1800;  // 30 s: the whole run
+  static constexpr uint64_t kFrames = 2200;  // about 37 s: the whole run
   lp::InputScript script_;
   std::unique_ptr<lp::World> world_;
   LevelManager* level_ = nullptr;

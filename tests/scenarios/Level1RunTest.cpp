@@ -24,17 +24,25 @@ nlohmann::json RunLevel1(const std::string& extraArgs) {
   return nlohmann::json::parse(out, nullptr, false);
 }
 
+int JumpPresses(const std::string& scriptPath) {
+  std::ifstream script(scriptPath);
+  int presses = 0;
+  for (std::string line; std::getline(script, line);) presses += line.find("press jump") != std::string::npos;
+  return presses;
+}
+
 TEST(Level1Run, TheScriptedRunCrossesTheLevelToItsLastStretch) {
-  nlohmann::json report =
-      RunLevel1("--frames 1900 --input " + std::string(LEAPLING_SOURCE_DIR) + "/tests/scenarios/level1_run.txt");
+  std::string script = std::string(LEAPLING_SOURCE_DIR) + "/tests/scenarios/level1_run.txt";
+  nlohmann::json report = RunLevel1("--frames 2400 --input " + script);
   ASSERT_FALSE(report.is_discarded());
   const auto& hero = report["hero"];
   EXPECT_EQ(report["level"]["state"], "InGame");
   EXPECT_EQ(hero["dying"], false);
   // Stopped by the cliff at the end, standing on the ground.
-  EXPECT_NEAR(hero["x"].get<float>(), 188.f - 0.31f, 0.01f);
+  EXPECT_NEAR(hero["x"].get<float>(), 251.f - 0.31f, 0.01f);
   EXPECT_NEAR(hero["y"].get<float>(), 2.f, 1e-4);
-  EXPECT_EQ(report["sounds"]["playerJumps"], 13);
+  // Every press came while the hero stood on something.
+  EXPECT_EQ(report["sounds"]["playerJumps"], JumpPresses(script));
   // The camera only followed to the right, at its own height.
   EXPECT_NEAR(report["camera"]["x"].get<float>(), hero["x"].get<float>() + 10.f - 0.42f * 20.f, 0.01f);
   EXPECT_EQ(report["camera"]["y"], 5.625);
