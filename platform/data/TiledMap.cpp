@@ -7,6 +7,7 @@
 
 #include "platform/core/World.h"
 #include "platform/data/JsonFile.h"
+#include "platform/data/SvgSize.h"
 #include "platform/data/TileMerger.h"
 #include "platform/data/TiledProperties.h"
 #include "platform/data/TiledTileset.h"
@@ -119,7 +120,7 @@ class MapBuild {
         sorting = properties["sortingOrder"].get<int>();
       if (type == "tilelayer") BuildTileLayer(layer, name, properties, sorting, where);
       else if (type == "objectgroup") BuildObjectLayer(layer, where);
-      else if (type == "imagelayer") BuildImageLayer(layer, name, sorting, where);
+      else if (type == "imagelayer") BuildImageLayer(layer, name, properties, sorting, where);
       else throw LoadError(where + ": unknown layer type '" + type + "'");
     }
   }
@@ -213,18 +214,27 @@ class MapBuild {
     }
   }
 
-  void BuildImageLayer(const json& layer, const std::string& name, int sorting, const std::string& where) {
+  // Tiled writes the image's size only since 1.8.x; older files get it from the SVG.
+  Vector2 ImageSize(const json& layer, const std::filesystem::path& image, const std::string& where) const {
+    Vector2 size{layer.value("imagewidth", 0.f), layer.value("imageheight", 0.f)};
+    if (size.x > 0 && size.y > 0) return size;
+    if (auto declared = SvgSize::Read(image.string())) return *declared;
+    throw LoadError(where + ": cannot tell the size of the image '" + image.generic_string() + "'");
+  }
+
+  void BuildImageLayer(const json& layer, const std::string& name, const json& properties, int sorting,
+                       const std::string& where) {
     if (!layer.value("visible", true)) return;
     if (!layer.contains("image") || !layer["image"].is_string() || layer["image"].get<std::string>().empty())
       throw LoadError(where + ": the image layer has no image");
-    std::string sprite = TiledTileset::SpriteNameOf(folder_ / layer["image"].get<std::string>(), where);
-    float w = layer.value("imagewidth", 0.f) / tileWidth_;
-    float h = layer.value("imageheight", 0.f) / tileHeight_;
-    if (w <= 0 || h <= 0) throw LoadError(where + ": the image layer needs \"imagewidth\" and \"imageheight\"");
+    std::filesystem::path image = folder_ / layer["image"].get<std::string>();
+    std::string sprite = TiledTileset::SpriteNameOf(image, where);
+    Vector2 pixels = ImageSize(layer, image, where);
+    float w = pixels.x / tileWidth_, h = pixels.y / tileHeight_;
     float left = layer.value("offsetx", 0.f) / tileWidth_;
     float bottom = height_ - layer.value("offsety", 0.f) / tileHeight_ - h;
     GameObject* root = AddNode({{"name", name}}, nullptr, where);
-    bool repeat = layer.value("repeatx", false);
+    bool repeat = layer.value("repeatx", false) || TiledProperties::Bool(properties, "repeatx", false);
     for (float x = left; x == left || (repeat && x < width_); x += w) {
       json node = {{"name", "Image"},
                    {"transform", {{"position", {x + options_.spritePivot.x * w, bottom + options_.spritePivot.y * h}}}},

@@ -228,20 +228,30 @@ TEST_F(TiledMapTest, LayerSettingsDecideWhatIsDrawnAndWhatCollides) {
 }
 
 TEST_F(TiledMapTest, ARepeatedImageLayerCoversTheMapFromItsOffset) {
-  json map = Map(json::array());
-  map["layers"].insert(map["layers"].begin(), json::parse(R"({"type": "imagelayer", "name": "Hills",
-      "image": "../../assets/sprites/tiles/hills.svg", "imagewidth": 128, "imageheight": 64, "offsety": 64,
-      "repeatx": true})"));
-  auto roots = Build(map);
-  lp::GameObject* hills = Root(roots, "Hills");
-  ASSERT_NE(hills, nullptr);
-  ASSERT_EQ(hills->children().size(), 3u);  // 2 units wide, across a map 6 units wide
-  const auto& first = hills->children().front();
-  EXPECT_EQ(first->transform()->localPosition(), (lp::Vector3{1, 1.5f, 0}));
-  auto* sprite = first->GetComponent<TileSprite>();
-  EXPECT_EQ(sprite->sprite.name, "tiles/hills");
-  EXPECT_LT(sprite->sortingOrder, Root(roots, "Ground")->children().front()->GetComponent<TileSprite>()->sortingOrder)
-      << "drawn behind the layers above it";
+  WriteText("assets/sprites/tiles/hills.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 64">)"
+                                              R"(<rect width="128" height="64"/></svg>)");
+  // Tiled writes the image size and "repeatx" itself; older versions write neither, so
+  // the size comes from the SVG and the repeat from a custom property.
+  const char* layers[] = {
+      R"({"type": "imagelayer", "name": "Hills", "image": "../../assets/sprites/tiles/hills.svg",
+          "imagewidth": 128, "imageheight": 64, "offsety": 64, "repeatx": true})",
+      R"({"type": "imagelayer", "name": "Hills", "image": "../../assets/sprites/tiles/hills.svg", "offsety": 64,
+          "properties": [{"name": "repeatx", "type": "bool", "value": true}]})",
+  };
+  for (const char* layer : layers) {
+    json map = Map(json::array());
+    map["layers"].insert(map["layers"].begin(), json::parse(layer));
+    auto roots = Build(map);
+    lp::GameObject* hills = Root(roots, "Hills");
+    ASSERT_NE(hills, nullptr) << layer;
+    ASSERT_EQ(hills->children().size(), 3u) << layer;  // 2 units wide, across a map 6 units wide
+    const auto& first = hills->children().front();
+    EXPECT_EQ(first->transform()->localPosition(), (lp::Vector3{1, 1.5f, 0})) << layer;
+    auto* sprite = first->GetComponent<TileSprite>();
+    EXPECT_EQ(sprite->sprite.name, "tiles/hills");
+    EXPECT_LT(sprite->sortingOrder, Root(roots, "Ground")->children().front()->GetComponent<TileSprite>()->sortingOrder)
+        << "drawn behind the layers above it";
+  }
 }
 
 TEST_F(TiledMapTest, BrokenMapsNameTheFileAndThePlaceAtFault) {

@@ -1,0 +1,21 @@
+#pragma once
+// The size an SVG file declares on its root element, for loaders that place art before
+// anything draws it (a Tiled image layer saved without its size).
+#include <optional>
+#include <string>
+
+#include "platform/core/Math.h"
+
+namespace lp {
+
+class SvgSize {
+ public:
+  // Width and height in pixels from the root <svg>'s width and height attributes, or
+  // from its viewBox when those are missing; nothing when the file cannot be read or
+  // declares neither.
+  static std::optional<Vector2> Read(const std::string& path);
+  // The same from the file's text.
+  static std::optional<Vector2> Parse(const std::string& text);
+};
+
+}  // namespace lp
