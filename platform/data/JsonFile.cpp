@@ -21,9 +21,35 @@ std::string LineAndColumn(const std::string& text, size_t byte) {
   }
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
+
+// Code that walks a parsed document (printing a value in a message, following children)
+// recurses once per level, so a document nested deeper than this is refused before it
+// is parsed, instead of running out of stack.
+constexpr int kMaxNesting = 256;
+
+void RefuseDeepNesting(const std::string& text, const std::string& sourceName) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxNesting)
+        throw LoadError(sourceName + ": " + LineAndColumn(text, i) + ": nested deeper than " +
+                        std::to_string(kMaxNesting) + " levels");
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+}
 }  // namespace
 
 nlohmann::json JsonFile::Parse(const std::string& text, const std::string& sourceName) {
+  RefuseDeepNesting(text, sourceName);
   try {
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {

@@ -11,7 +11,8 @@ class JsonFile {
   // Reads and parses `path`; throws LoadError naming the file (and the line and column
   // of a syntax error).
   static nlohmann::json Read(const std::string& path);
-  // Parses `text` that came from `sourceName`; throws LoadError like Read.
+  // Parses `text` that came from `sourceName`; throws LoadError like Read, also for
+  // lists and objects nested more than 256 deep.
   static nlohmann::json Parse(const std::string& text, const std::string& sourceName);
   // Resolves a data-relative path ("scenes/1.json") through the asset roots, or throws.
   static std::string Locate(const std::string& relative);

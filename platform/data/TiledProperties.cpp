@@ -1,6 +1,7 @@
 #include "platform/data/TiledProperties.h"
 
 #include "platform/core/World.h"
+#include "platform/data/JsonFile.h"
 
 namespace lp {
 
@@ -25,9 +26,12 @@ json ConvertValue(const json& property, const std::string& where) {
   if (type == "string" && value.is_string()) {
     const std::string& text = value.get_ref<const std::string&>();
     if (!text.empty() && (text[0] == '[' || text[0] == '{')) {
-      json parsed = json::parse(text, nullptr, false);
-      if (parsed.is_discarded()) throw LoadError(where + ": the value " + text + " is not valid JSON");
-      return parsed;
+      try {
+        // Read like a data file, so that a value nested too deep is refused as well.
+        return JsonFile::Parse(text, where);
+      } catch (const LoadError&) {
+        throw LoadError(where + ": the value " + text + " is not valid JSON");
+      }
     }
   }
   return value;
