@@ -24,6 +24,8 @@ std::vector<SceneEntry> ReadEntries(const nlohmann::json& list, const std::strin
   for (const auto& s : list) {
     if (!s.is_object() || !s.contains("name") || !s["name"].is_string() || !s.contains("file") || !s["file"].is_string())
       throw LoadError(source + ": each scene needs a \"name\" and a \"file\", got " + s.dump());
+    if (s.contains("map") && !s["map"].is_string())
+      throw LoadError(source + ": a scene's \"map\" must be a path, got " + s.dump());
     entries.push_back({s["name"].get<std::string>(), s["file"].get<std::string>(), s.value("map", std::string())});
   }
   return entries;
