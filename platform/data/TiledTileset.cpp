@@ -37,8 +37,13 @@ TiledTileset TiledTileset::Read(const json& reference, const std::filesystem::pa
     } catch (const LoadError& e) {
       throw LoadError(mapName + ": " + e.what());
     }
-    set.name_ = tileset.value("name", file.stem().string());
-    set.ReadTiles(tileset, file.parent_path(), where);
+    try {
+      set.name_ = tileset.value("name", file.stem().string());
+      set.ReadTiles(tileset, file.parent_path(), where);
+    } catch (const nlohmann::json::exception& e) {
+      // A value of the wrong kind belongs to the tileset file, not to the map that uses it.
+      throw LoadError(where + ": " + e.what());
+    }
   } else {
     set.name_ = reference.value("name", std::string("embedded"));
     set.ReadTiles(reference, mapFolder, mapName + ": tileset '" + set.name_ + "'");
