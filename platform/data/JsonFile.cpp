@@ -54,8 +54,9 @@ nlohmann::json JsonFile::Parse(const std::string& text, const std::string& sourc
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
     std::string message = e.what();
-    // The library's own text carries its id and position; keep only the description.
-    size_t colon = message.rfind(": ");
+    // The library's own text carries its id and position before the first ": "; keep the
+    // whole description after it (which may contain ": " itself, before what was last read).
+    size_t colon = message.find(": ");
     std::string what = colon == std::string::npos ? message : message.substr(colon + 2);
     throw LoadError(sourceName + ": " + LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + what);
   }
