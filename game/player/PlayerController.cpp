@@ -464,13 +464,17 @@ void PlayerController::GotHit() {
   }
 }
 
-void PlayerController::UpgradeToSuper() {
+void PlayerController::StartFormChange(PlayerStates changing, const char* animParameter) {
   SetLevelTimerRunning(false);
-  playerState = PlayerStates::Normal2Super;
+  playerState = changing;
   isTransitionFrozen = true;
-  SetAnimBool("isTransitingSuper", true);
+  SetAnimBool(animParameter, true);
   TransitTimeLeft = TransitDuration;
   if (levelManager) levelManager->FreezeAllObjectsTransition();
+}
+
+void PlayerController::UpgradeToSuper() {
+  StartFormChange(PlayerStates::Normal2Super, "isTransitingSuper");
   if (gameManager) gameManager->PlayerToSuper();
   if (levelManager) levelManager->ShowShootButton();
   SetSuperSize();
@@ -478,12 +482,7 @@ void PlayerController::UpgradeToSuper() {
 }
 
 void PlayerController::Degrade() {
-  SetLevelTimerRunning(false);
-  playerState = PlayerStates::Super2Normal;
-  isTransitionFrozen = true;
-  SetAnimBool("isTransitingNormal", true);
-  TransitTimeLeft = TransitDuration;
-  if (levelManager) levelManager->FreezeAllObjectsTransition();
+  StartFormChange(PlayerStates::Super2Normal, "isTransitingNormal");
   StartBlinking();
   if (gameManager) gameManager->PlayerToNormal();
   if (levelManager) levelManager->HideShootButton();

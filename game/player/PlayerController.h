@@ -186,6 +186,7 @@ class PlayerController : public lp::Component {
   void SetColliderShape(float offsetX, float offsetY, float sizeX, float sizeY);
   void SetUpForm();
   void SetLevelTimerRunning(bool running);
+  void StartFormChange(PlayerStates changing, const char* animParameter);
   void StartBlinking();
   void EndInvincibility();
   bool CastRay(lp::Vector2 origin, lp::Vector2 direction, lp::LayerMask mask, float* distance);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "HeroWorld.h"
 #include "game/player/PlayerReport.h"
 #include "platform/anim/Animator.h"
@@ -278,6 +280,52 @@ TEST(HeroAnimation, InWaterTheHeroFloatsAndAStrokePlaysOnceThenFloatsAgain) {
   EXPECT_EQ(StateOf(w), "player_defaultskin_normal_swimming");
   w.Frames(40);
   EXPECT_EQ(StateOf(w), "player_defaultskin_normal_floating");
+}
+
+}  // namespace
+
+namespace {
+
+using States = leapling::PlayerController::PlayerStates;
+
+// Enough whole frames for a countdown of `seconds` to run out.
+int FramesToRunOut(float seconds) { return static_cast<int>(std::ceil(seconds / kFrame)) + 1; }
+
+TEST(HeroForms, GrowingTakesTheBigShapeAtOnceAndStopsTheClockUntilTheChangeEnds) {
+  HeroWorld w(kFlat);
+  w.Frames(5);
+  w.level().GameSecLeftRunning = true;
+  auto& hero = w.hero();
+  hero.UpgradeToSuper();
+  EXPECT_EQ(hero.playerState, States::Normal2Super);
+  EXPECT_FALSE(w.level().GameSecLeftRunning);
+  EXPECT_FLOAT_EQ(hero.boxCol->size().y, hero.superSizeY);
+  lp::Vector3 at = w.heroPosition();
+  w.Frame({Action::Right});
+  EXPECT_EQ(w.heroPosition(), at) << "no motion while the form changes";
+  w.Frames(FramesToRunOut(hero.TransitDuration));
+  EXPECT_EQ(hero.playerState, States::Super);
+  EXPECT_FALSE(hero.isTransitionFrozen);
+  EXPECT_TRUE(w.level().GameSecLeftRunning);
+}
+
+TEST(HeroForms, AHurtBigHeroShrinksAtOnceAndBlinksOnlyAfterTheChange) {
+  HeroWorld w(kFlat);
+  w.Frames(5);
+  auto& hero = w.hero();
+  hero.playerState = States::Super;
+  hero.GotHit();
+  EXPECT_EQ(hero.playerState, States::Super2Normal);
+  EXPECT_FLOAT_EQ(hero.boxCol->size().y, hero.smallSizeY);
+  EXPECT_EQ(hero.gameObject()->layer(), 9) << "blinking layer";
+  hero.GotHit();
+  EXPECT_EQ(hero.playerState, States::Super2Normal) << "a hurt during the change does nothing";
+  w.Frames(FramesToRunOut(hero.TransitDuration));
+  EXPECT_EQ(hero.playerState, States::Normal);
+  EXPECT_NEAR(hero.HurtInvincibleTimeLeft, hero.HurtInvincibleDuration, 2 * kFrame);
+  w.Frames(FramesToRunOut(hero.HurtInvincibleDuration));
+  EXPECT_EQ(hero.gameObject()->layer(), 8);
+  EXPECT_FALSE(w.AnimBool("isBlinking"));
 }
 
 }  // namespace
