@@ -1,0 +1,34 @@
+#include "ProgramRun.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+
+#include "DataSandbox.h"
+#include "TemporaryFolder.h"
+
+namespace lp::robustness {
+
+namespace fs = std::filesystem;
+
+ProgramRun ProgramRun::Start(const std::string& arguments, bool asNobody) {
+  TemporaryFolder scratch;
+  const std::string errFile = scratch / "stderr";
+  std::string command = std::string(LEAPLING_BINARY_DIR) + "/leapling " + arguments + " 2>" + errFile;
+  if (asNobody) command = "setpriv --reuid=nobody --regid=nogroup --clear-groups " + command;
+  ProgramRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) throw std::runtime_error("cannot start " + command);
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+  int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.err = ReadWholeFile(errFile);
+  return run;
+}
+
+}  // namespace lp::robustness
