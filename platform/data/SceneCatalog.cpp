@@ -81,8 +81,9 @@ std::vector<std::unique_ptr<GameObject>> SceneCatalog::Build(const std::string& 
     if (!State().mapLoader) throw LoadError("scene '" + sceneName + "' has a map but no map loader is installed");
     // A map from the command line is a path of its own; shipped maps live below scenes/.
     std::error_code ec;
-    std::string mapPath = std::filesystem::is_regular_file(entry->map, ec) ? entry->map
-                                                                           : JsonFile::Locate("scenes/" + entry->map);
+    const bool ownPath =
+        std::filesystem::path(entry->map).is_absolute() || std::filesystem::is_regular_file(entry->map, ec);
+    std::string mapPath = ownPath ? entry->map : JsonFile::Locate("scenes/" + entry->map);
     State().mapLoader(builder, mapPath);
   }
   return builder.Finish();

@@ -1,0 +1,72 @@
+// A broken map given to --map or a broken input script given to --input stops the
+// program with status 1 and a message naming the file (and the line, where the reader
+// knows it), before anything is written into the data folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ProgramRun.h"
+#include "TemporaryFolder.h"
+
+namespace lp::robustness {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BrokenFile {
+  const char* name;
+  std::string contents;
+  std::vector<std::string> expected;
+  bool missing = false;  // no such file at all
+};
+
+class CommandLineDataTest : public ::testing::Test {
+ protected:
+  // Runs with `option` naming the broken file and checks the promise.
+  void ExpectRefused(const std::string& option, const BrokenFile& file, const std::string& extra) {
+    SCOPED_TRACE(file.name);
+    const std::string path = folder / file.name;
+    if (!file.missing) std::ofstream(path, std::ios::binary) << file.contents;
+    const std::string dataDir = folder / "data";
+    ProgramRun run = ProgramRun::Start("--headless --frames 30 " + extra + " --data-dir " + dataDir + " " + option + " " +
+                                       path);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find(path), std::string::npos) << run.err;
+    for (const auto& part : file.expected) EXPECT_NE(run.err.find(part), std::string::npos) << run.err;
+    std::error_code ec;
+    EXPECT_TRUE(!fs::exists(dataDir, ec) || fs::is_empty(dataDir, ec)) << "something was written into " << dataDir;
+    fs::remove_all(dataDir, ec);
+  }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(CommandLineDataTest, ABrokenMapExitsWithOneNamingTheFileAndLine) {
+  const BrokenFile maps[] = {
+      {"syntax.tmj", "{\n  \"type\": \"map\",\n  \"width\" 10\n}", {"syntax.tmj: line 3, column"}},
+      {"truncated.tmj", "{\"type\": \"map\", \"width\": 10, \"height\": 2, \"tilewid", {"truncated.tmj: line 1"}},
+      {"wrong-kind.tmj",
+       R"({"type": "map", "orientation": "orthogonal", "width": "wide", "height": 2, "tilewidth": 64,
+           "tileheight": 64, "layers": []})",
+       {"\"width\""}},
+      {"not-a-map.tmj", R"({"scenes": []})", {"not a Tiled map"}},
+      {"empty.tmj", "", {"empty.tmj: line 1, column 1"}},
+      {"missing.tmj", "", {"missing.tmj: cannot be read"}, true},
+  };
+  for (const auto& map : maps) ExpectRefused("--map", map, "");
+}
+
+TEST_F(CommandLineDataTest, ABrokenInputScriptExitsWithOneNamingTheFileAndLine) {
+  const BrokenFile scripts[] = {
+      {"verb.txt", "0 press right\n5 jmp up\n", {"verb.txt:2:"}},
+      {"backwards.txt", "# run\n10 press right\n4 release right\n", {"backwards.txt:3:"}},
+      {"frame.txt", "0 press right\n99999999999999999999999 press jump\n", {"frame.txt:2:"}},
+      {"binary.txt", std::string("0 press \0\xff\n", 11), {"binary.txt:1:"}},
+      {"missing.txt", "", {"missing.txt"}, true},
+  };
+  for (const auto& script : scripts) ExpectRefused("--input", script, "--scene Empty");
+}
+
+}  // namespace
+}  // namespace lp::robustness
