@@ -1,6 +1,7 @@
 #include "game/player/PlayerComponents.h"
 
 #include "game/player/PlayerController.h"
+#include "game/player/Player_Killer.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace leapling {
@@ -17,6 +18,7 @@ void RegisterPlayerComponents() {
       .Method("SetNotMoveRight", &PlayerController::SetNotMoveRight)
       .Method("FreezeOnTransition", &PlayerController::FreezeOnTransition)
       .Method("UnfreezeAfterTransition", &PlayerController::UnfreezeAfterTransition);
+  lp::ComponentRegistry::Instance().Register<Player_Killer>();
 }
 
 }  // namespace leapling

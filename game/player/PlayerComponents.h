@@ -4,7 +4,7 @@
 namespace leapling {
 
 // Registers PlayerController (with "NotSwimming" for the swim-stroke animation and the
-// pause and input operations for buttons).
+// pause and input operations for buttons) and Player_Killer.
 void RegisterPlayerComponents();
 
 }  // namespace leapling

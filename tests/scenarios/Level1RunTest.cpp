@@ -48,6 +48,21 @@ TEST(Level1Run, TheScriptedRunCrossesTheLevelToItsLastStretch) {
   EXPECT_EQ(report["camera"]["y"], 5.625);
 }
 
+TEST(Level1Run, RunningIntoTheFirstGapKillsTheHeroOnceAndEndsTheRun) {
+  std::filesystem::path script =
+      std::filesystem::temp_directory_path() / ("lp_level1_fall_" + std::to_string(::getpid()) + ".txt");
+  std::ofstream(script) << "150 click TutorialButton\n151 press right\n";
+  nlohmann::json report = RunLevel1("--frames 1200 --until-end --input " + script.string());
+  std::filesystem::remove(script);
+  ASSERT_FALSE(report.is_discarded());
+  EXPECT_EQ(report["level"]["state"], "Dying");
+  EXPECT_EQ(report["hero"]["dying"], true);
+  EXPECT_LT(report["frames"].get<int>(), 1200) << "--until-end stopped at the death";
+  EXPECT_EQ(report["sounds"]["playerDies"], 1);
+  float x = report["hero"]["x"].get<float>();
+  EXPECT_TRUE(x > 30 && x < 33) << "fell into the gap at columns 30-32, at x " << x;
+}
+
 TEST(Level1Run, WithoutInputTheHeroWaitsAtTheStart) {
   nlohmann::json report = RunLevel1("--frames 300");
   ASSERT_FALSE(report.is_discarded());
