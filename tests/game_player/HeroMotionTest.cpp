@@ -329,3 +329,25 @@ TEST(HeroForms, AHurtBigHeroShrinksAtOnceAndBlinksOnlyAfterTheChange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HeroAnimation, GrowingFlickersThenTheBigFormWalksWithItsOwnStates) {
+  HeroWorld w(kFlat);
+  w.Frames(5);
+  w.hero().UpgradeToSuper();
+  w.Frame();
+  EXPECT_EQ(StateOf(w), "player_defaultskin_growing");
+  w.Frames(FramesToRunOut(w.hero().TransitDuration));
+  EXPECT_EQ(StateOf(w), "player_defaultskin_super_resting");
+  w.Frame({Action::Right});
+  w.Frames(3);
+  EXPECT_EQ(StateOf(w), "player_defaultskin_super_walking");
+  w.hero().GotHit();
+  w.Frame();
+  EXPECT_EQ(StateOf(w), "player_defaultskin_shrinking");
+  w.Frames(FramesToRunOut(w.hero().TransitDuration));
+  EXPECT_EQ(StateOf(w), "player_defaultskin_normal_walking");
+}
+
+}  // namespace
