@@ -2,7 +2,8 @@
 // the game logic, physics and animation (one World::Step), and the same with the frame
 // drawn to the off-screen surface. The run replays tests/scenarios/level1_play.txt,
 // whose frame 0 is the first frame of play; the ready screen is skipped, and the level
-// restarts (outside the timing) whenever the run is over.
+// restarts (outside the timing) whenever the run is over. Also the cost of building the
+// level from its files.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -107,6 +108,14 @@ void RunFrames(benchmark::State& state, bool draw) {
   }
   if (draw) lp::Display::Instance().Close();
 }
+
+// Building level 1 from its files: the shell, the map's tiles, merged colliders and
+// objects, as detached trees (the part of a scene load that the map loader adds to).
+void BM_Level1Build(benchmark::State& state) {
+  SetUpOnce();
+  for (auto _ : state) benchmark::DoNotOptimize(lp::SceneCatalog::Build("1"));
+}
+BENCHMARK(BM_Level1Build)->Unit(benchmark::kMillisecond);
 
 void BM_Level1FrameLogicPhysicsAnimation(benchmark::State& state) { RunFrames(state, false); }
 BENCHMARK(BM_Level1FrameLogicPhysicsAnimation)->Unit(benchmark::kMicrosecond);
