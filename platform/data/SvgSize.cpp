@@ -9,14 +9,14 @@ namespace lp {
 namespace {
 std::optional<float> Attribute(const std::string& tag, const char* name) {
   std::smatch m;
-  std::regex pattern(std::string("\\s") + name + "\\s*=\\s*\"\\s*([0-9.]+)(px)?\\s*\"");
+  std::regex pattern(std::string("\\s") + name + "\\s*=\\s*[\"']\\s*([0-9.]+)(px)?\\s*[\"']");
   if (!std::regex_search(tag, m, pattern)) return std::nullopt;
   return std::stof(m[1].str());
 }
 
 std::optional<Vector2> ViewBoxSize(const std::string& tag) {
   std::smatch m;
-  static const std::regex pattern(R"(\sviewBox\s*=\s*"\s*[-0-9.]+[\s,]+[-0-9.]+[\s,]+([0-9.]+)[\s,]+([0-9.]+)\s*")");
+  static const std::regex pattern(R"(\sviewBox\s*=\s*["']\s*[-0-9.]+[\s,]+[-0-9.]+[\s,]+([0-9.]+)[\s,]+([0-9.]+)\s*["'])");
   if (!std::regex_search(tag, m, pattern)) return std::nullopt;
   return Vector2{std::stof(m[1].str()), std::stof(m[2].str())};
 }
@@ -28,10 +28,11 @@ std::optional<Vector2> SvgSize::Parse(const std::string& text) {
   size_t end = text.find('>', start);
   if (end == std::string::npos) return std::nullopt;
   std::string tag = text.substr(start, end - start);
-  auto width = Attribute(tag, "width"), height = Attribute(tag, "height");
-  if (width && height && *width > 0 && *height > 0) return Vector2{*width, *height};
+  // The viewBox first, as the sprites are drawn at their viewBox size.
   auto box = ViewBoxSize(tag);
   if (box && box->x > 0 && box->y > 0) return box;
+  auto width = Attribute(tag, "width"), height = Attribute(tag, "height");
+  if (width && height && *width > 0 && *height > 0) return Vector2{*width, *height};
   return std::nullopt;
 }
 

@@ -10,9 +10,9 @@ namespace lp {
 
 class SvgSize {
  public:
-  // Width and height in pixels from the root <svg>'s width and height attributes, or
-  // from its viewBox when those are missing; nothing when the file cannot be read or
-  // declares neither.
+  // Width and height in pixels from the root <svg>'s viewBox (the size sprites are drawn
+  // at), or from its width and height attributes when it has none; nothing when the file
+  // cannot be read or declares neither.
   static std::optional<Vector2> Read(const std::string& path);
   // The same from the file's text.
   static std::optional<Vector2> Parse(const std::string& text);
