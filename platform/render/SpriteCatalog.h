@@ -37,8 +37,6 @@ class SpriteCatalog {
   // Reports a sprite that exists but could not be drawn; warns once and marks it missing.
   void MarkBroken(int id, const std::string& reason);
 
-  // The width and height of an SVG document: its viewBox, else its width and height.
-  static std::optional<Vector2> ParseSvgSize(const std::string& svgText);
 
  private:
   SpriteInfo Load(const std::string& name) const;

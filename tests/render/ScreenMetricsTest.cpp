@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "platform/data/SvgSize.h"
 #include "platform/render/ScreenMetrics.h"
 #include "platform/render/SpriteCatalog.h"
 
@@ -49,7 +50,7 @@ class SvgSizeTest : public ::testing::TestWithParam<SvgSizeCase> {};
 
 TEST_P(SvgSizeTest, TheViewBoxGivesTheSizeElseWidthAndHeight) {
   const SvgSizeCase& c = GetParam();
-  auto size = SpriteCatalog::ParseSvgSize(c.svg);
+  auto size = SvgSize::Parse(c.svg);
   ASSERT_EQ(size.has_value(), c.found) << c.svg;
   if (c.found) {
     EXPECT_EQ(*size, c.size) << c.svg;
