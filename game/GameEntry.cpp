@@ -2,26 +2,18 @@
 // report sections and the end-of-level condition.
 #include "platform/app/GameEntry.h"
 
+#include "game/GameComponents.h"
 #include "game/audio/AudioReport.h"
-#include "game/audio/GameAudioComponents.h"
-#include "game/level/LevelComponents.h"
 #include "game/level/LevelReport.h"
 #include "game/player/LevelMapLoader.h"
-#include "game/player/PlayerComponents.h"
 #include "game/player/PlayerReport.h"
-#include "game/progress/ProgressComponents.h"
 #include "game/progress/ProgressReport.h"
-#include "game/ui/UiComponents.h"
 #include "platform/core/World.h"
 
 namespace lp {
 
 GameHooks RegisterGame() {
-  RegisterProgressComponents();
-  leapling::RegisterGameAudioComponents();
-  leapling::RegisterLevelComponents();
-  leapling::RegisterPlayerComponents();
-  leapling::RegisterUiComponents();
+  leapling::RegisterGameComponents();
   leapling::LevelMapLoader::Install();
   leapling::LevelReport::AddSections();
   leapling::PlayerReport::AddSections();

@@ -9,45 +9,25 @@
 #include <variant>
 
 
-#include "game/audio/GameAudioComponents.h"
+#include "game/GameComponents.h"
 #include "game/audio/GameMusicManager.h"
 #include "game/audio/GameSoundManager.h"
-#include "game/level/LevelComponents.h"
 #include "game/player/LevelMapLoader.h"
-#include "game/player/PlayerComponents.h"
-#include "game/progress/ProgressComponents.h"
-#include "game/ui/UiComponents.h"
-#include "platform/anim/AnimationComponents.h"
 #include "platform/anim/Animator.h"
-#include "platform/audio/AudioComponents.h"
+#include "platform/app/Engine.h"
 #include "platform/core/AssetPaths.h"
 #include "platform/data/PrefabLibrary.h"
 #include "platform/data/SceneCatalog.h"
-#include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/PhysicsSettings.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/services/Analytics.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UIComponents.h"
 #include "support/FlatLevelMap.h"
 
 namespace leapling::testing {
 
 namespace {
 
-void RegisterEverything() {
-  lp::RegisterPhysicsComponents();
-  lp::RegisterRenderComponents();
-  lp::RegisterAnimationComponents();
-  lp::RegisterAudioComponents();
-  lp::RegisterUIComponents();
-  RegisterProgressComponents();
-  RegisterGameAudioComponents();
-  RegisterLevelComponents();
-  RegisterPlayerComponents();
-  RegisterUiComponents();
-}
 
 // The layers the hero's prefab names; nothing needs to meet for these tests.
 constexpr const char* kPhysics = R"({
@@ -65,7 +45,8 @@ LevelWorld::LevelWorld(const LevelSettings& settings) {
   std::filesystem::create_directories(root_);
   lp::AssetPaths::SetRoots({LEAPLING_SOURCE_DIR, std::string(LEAPLING_BINARY_DIR) + "/generated"});
   lp::PrefabLibrary::Clear();
-  RegisterEverything();
+  lp::RegisterEngineComponents();
+  RegisterGameComponents();
   std::string error;
   if (!lp::PhysicsSettings::LoadFromText(kPhysics, "test physics", &error)) throw std::runtime_error(error);
 

@@ -9,11 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/audio/GameAudioComponents.h"
-#include "game/level/LevelComponents.h"
+#include "game/GameComponents.h"
 #include "game/player/LevelMapLoader.h"
-#include "game/player/PlayerComponents.h"
-#include "game/progress/ProgressComponents.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/Engine.h"
 #include "platform/core/AssetPaths.h"
@@ -46,10 +43,7 @@ HeroWorld::HeroWorld(const std::vector<std::string>& rows, bool water) {
   lp::AssetPaths::SetRoots({root_, LEAPLING_SOURCE_DIR});
   lp::PrefabLibrary::Clear();
   lp::RegisterEngineComponents();
-  RegisterProgressComponents();
-  RegisterGameAudioComponents();
-  RegisterLevelComponents();
-  RegisterPlayerComponents();
+  RegisterGameComponents();
   std::string error;
   if (!lp::LoadEngineSettings(&error)) throw std::runtime_error(error);
   std::ofstream(root_ + "/scenes/TestShell.json") << Shell(kCameraX).dump(1);

@@ -1,0 +1,19 @@
+#include "game/GameComponents.h"
+
+#include "game/audio/GameAudioComponents.h"
+#include "game/level/LevelComponents.h"
+#include "game/player/PlayerComponents.h"
+#include "game/progress/ProgressComponents.h"
+#include "game/ui/UiComponents.h"
+
+namespace leapling {
+
+void RegisterGameComponents() {
+  RegisterProgressComponents();
+  RegisterGameAudioComponents();
+  RegisterLevelComponents();
+  RegisterPlayerComponents();
+  RegisterUiComponents();
+}
+
+}  // namespace leapling
