@@ -227,7 +227,7 @@ void LevelManager::FindSceneObjects() {
   player = w.FindObjectOfType<PlayerController>();
   gameSoundManager = ComponentOfObjectNamed<GameSoundManager>(w, "GameSoundManager");
   // The live instances win over the copies this scene brought, which destroy themselves.
-  gameManager = ::GameManager::instance ? ::GameManager::instance : ComponentOfObjectNamed<::GameManager>(w, "GameManager");
+  gameManager = GameManager::instance ? GameManager::instance : ComponentOfObjectNamed<GameManager>(w, "GameManager");
   gameMusicManager = GameMusicManager::instance ? GameMusicManager::instance
                                                 : ComponentOfObjectNamed<GameMusicManager>(w, "GameMusicManager");
   readyCanvasAnim = readyCanvas ? readyCanvas->GetComponentInChildren<lp::Animator>(true) : nullptr;

@@ -14,7 +14,6 @@
 
 #include "platform/core/Component.h"
 
-class GameManager;
 
 namespace lp {
 class Animator;
@@ -27,6 +26,8 @@ class Text;
 }  // namespace lp
 
 namespace leapling {
+
+class GameManager;
 
 class GameMusicManager;
 class GameSoundManager;
@@ -101,7 +102,7 @@ class LevelManager : public lp::Component {
   // Found on creation.
   GameSoundManager* gameSoundManager = nullptr;
   GameMusicManager* gameMusicManager = nullptr;
-  ::GameManager* gameManager = nullptr;
+  GameManager* gameManager = nullptr;
   PlayerController* player = nullptr;
   lp::GameObject* activator = nullptr;
   lp::GameObject* leftShredder = nullptr;

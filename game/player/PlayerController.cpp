@@ -151,9 +151,9 @@ void PlayerController::Awake() {
   }
   levelManager = w.FindObjectOfType<LevelManager>();
   if (lp::GameObject* g = w.Find("GameSoundManager")) gameSoundManager = g->GetComponent<GameSoundManager>();
-  gameManager = ::GameManager::instance;
+  gameManager = GameManager::instance;
   if (!gameManager)
-    if (lp::GameObject* g = w.Find("GameManager")) gameManager = g->GetComponent<::GameManager>();
+    if (lp::GameObject* g = w.Find("GameManager")) gameManager = g->GetComponent<GameManager>();
   mainCam = lp::Camera::MainIn(w);
 
   SetUpForm();

@@ -14,7 +14,6 @@
 #include "game/level/LevelManager.h"
 #include "platform/core/Component.h"
 
-class GameManager;
 
 namespace lp {
 class Animator;
@@ -23,6 +22,8 @@ class Camera;
 }  // namespace lp
 
 namespace leapling {
+
+class GameManager;
 
 class GameSoundManager;
 

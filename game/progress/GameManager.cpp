@@ -8,6 +8,8 @@
 #include "platform/services/Device.h"
 #include "platform/store/KeyValueStore.h"
 
+namespace leapling {
+
 GameManager* GameManager::instance = nullptr;
 
 namespace {
@@ -143,3 +145,5 @@ void GameManager::PlayerRatesAgain() {
   playerRatedAgain = true;
   WriteBool(kPlayerRatedAgain, true, false);
 }
+
+}  // namespace leapling

@@ -13,6 +13,8 @@
 
 #include "platform/core/Component.h"
 
+namespace leapling {
+
 class GameManager : public lp::Component {
   LP_COMPONENT(GameManager)
 
@@ -71,3 +73,5 @@ class GameManager : public lp::Component {
   void WriteInt(const char* key, int value, bool flushNow);
   void WriteBool(const char* key, bool value, bool flushNow) { WriteInt(key, value ? 1 : 0, flushNow); }
 };
+
+}  // namespace leapling

@@ -3,6 +3,8 @@
 #include "game/progress/GameManager.h"
 #include "platform/core/ComponentRegistry.h"
 
+namespace leapling {
+
 void RegisterProgressComponents() {
   lp::ComponentRegistry::Instance()
       .Register<GameManager>()
@@ -18,3 +20,5 @@ void RegisterProgressComponents() {
       .Method("PlayerRates", &GameManager::PlayerRates)
       .Method("PlayerRatesAgain", &GameManager::PlayerRatesAgain);
 }
+
+}  // namespace leapling

@@ -15,6 +15,7 @@
 namespace {
 
 using lp::KeyValueStore;
+using leapling::GameManager;
 
 class GameManagerTest : public ::testing::Test {
  protected:
@@ -255,7 +256,7 @@ TEST_F(GameManagerTest, InstanceIsClearedWhenItsObjectIsDestroyed) {
 }
 
 TEST_F(GameManagerTest, DataCanCallTheRegisteredOperationsByName) {
-  RegisterProgressComponents();
+  leapling::RegisterProgressComponents();
   GameManager* gm = Create();
   struct Case {
     const char* method;
