@@ -1,5 +1,7 @@
 #include "platform/data/TiledMap.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -20,6 +22,10 @@ using nlohmann::json;
 constexpr uint32_t kFlipHorizontal = 0x80000000u;
 constexpr uint32_t kFlipVertical = 0x40000000u;
 constexpr uint32_t kGidMask = 0x0FFFFFFFu;
+// Bounds that no real map comes near; past them a broken number would make the loader
+// run out of memory or time.
+constexpr double kMaxImageOffsetPx = 1e7;
+constexpr int kMaxImageCopies = 10000;
 
 int RequireInt(const json& owner, const char* key, const std::string& where) {
   if (!owner.contains(key) || !owner[key].is_number_integer())
@@ -231,11 +237,20 @@ class MapBuild {
     std::string sprite = TiledTileset::SpriteNameOf(image, where);
     Vector2 pixels = ImageSize(layer, image, where);
     float w = pixels.x / tileWidth_, h = pixels.y / tileHeight_;
-    float left = layer.value("offsetx", 0.f) / tileWidth_;
-    float bottom = height_ - layer.value("offsety", 0.f) / tileHeight_ - h;
+    double offsetX = layer.value("offsetx", 0.0), offsetY = layer.value("offsety", 0.0);
+    if (!(std::abs(offsetX) <= kMaxImageOffsetPx && std::abs(offsetY) <= kMaxImageOffsetPx))
+      throw LoadError(where + ": the layer's offset is out of range");
+    float left = static_cast<float>(offsetX) / tileWidth_;
+    float bottom = height_ - static_cast<float>(offsetY) / tileHeight_ - h;
     GameObject* root = AddNode({{"name", name}}, nullptr, where);
     bool repeat = layer.value("repeatx", false) || TiledProperties::Bool(properties, "repeatx", false);
-    for (float x = left; x == left || (repeat && x < width_); x += w) {
+    // Whole copies are counted: a float stepped by the width stalls once it is large.
+    double copies = repeat ? std::max(1.0, std::ceil((width_ - static_cast<double>(left)) / w)) : 1.0;
+    if (!(copies <= kMaxImageCopies))
+      throw LoadError(where + ": the image would repeat more than " + std::to_string(kMaxImageCopies) +
+                      " times across the map");
+    for (int copy = 0; copy < static_cast<int>(copies); ++copy) {
+      float x = left + static_cast<float>(copy) * w;
       json node = {{"name", "Image"},
                    {"transform", {{"position", {x + options_.spritePivot.x * w, bottom + options_.spritePivot.y * h}}}},
                    {"components", json::array({SpriteComponent(sprite, sorting)})}};
