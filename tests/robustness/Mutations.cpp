@@ -126,7 +126,8 @@ std::string RangeDuplicated(const std::string& text, bool, std::mt19937& random)
 }
 
 std::string CharactersFlipped(const std::string& text, bool, std::mt19937& random) {
-  static const std::string kSpecial("{}[]\",:-.#=\n\t\\ 0a\0\xff\x80", 22);
+  static constexpr char kSpecialBytes[] = "{}[]\",:-.#=\n\t\\ 0a\0\xff\x80";
+  static const std::string kSpecial(kSpecialBytes, sizeof kSpecialBytes - 1);
   std::string result = text;
   if (result.empty()) return result;
   size_t flips = 1 + Pick(random, 8);
