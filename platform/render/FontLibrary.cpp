@@ -12,7 +12,10 @@ FontLibrary& FontLibrary::Instance() {
 }
 
 FontLibrary::~FontLibrary() {
-  // Fonts outlive the program's last frame; TTF_Quit frees them with the library.
+  // Fonts outlive the program's last frame. TTF_Quit does not close them, so close each.
+  for (auto& entry : fonts_)
+    if (entry.font) TTF_CloseFont(entry.font);
+  fonts_.clear();
   if (started_) TTF_Quit();
 }
 
