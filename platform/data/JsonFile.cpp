@@ -59,6 +59,11 @@ nlohmann::json JsonFile::Parse(const std::string& text, const std::string& sourc
     size_t colon = message.find(": ");
     std::string what = colon == std::string::npos ? message : message.substr(colon + 2);
     throw LoadError(sourceName + ": " + LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + what);
+  } catch (const nlohmann::json::out_of_range& e) {
+    // A number too large for a double ("1e999") is not a syntax error but still bad data.
+    std::string message = e.what();
+    size_t id = message.find("] ");
+    throw LoadError(sourceName + ": " + (id == std::string::npos ? message : message.substr(id + 2)));
   }
 }
 

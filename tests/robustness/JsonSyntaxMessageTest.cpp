@@ -1,4 +1,5 @@
-// A JSON syntax error keeps the whole description of the fault, not only its last part.
+// A JSON syntax error keeps the whole description of the fault, not only its last part;
+// a number too large for the reader is an error of the same kind, not an escaped one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +19,8 @@ TEST(JsonSyntaxMessageTest, TheMessageGivesThePlaceAndTheWholeDescription) {
       {"nope{", "levels/x.tmj: line 1, column 2: syntax error while parsing value - invalid literal; last read: 'no'"},
       {"{\n  \"a\": 1,\n  x}", "levels/x.tmj: line 3, column 3: syntax error while parsing object key - invalid literal"},
       {"", "levels/x.tmj: line 1, column 1: syntax error while parsing value - unexpected end of input"},
+      {"{\"length\": 1e999}", "levels/x.tmj: number overflow parsing '1e999'"},
+      {"[-8e88888888]", "levels/x.tmj: number overflow parsing '-8e88888888'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
