@@ -36,8 +36,9 @@ std::ofstream* OutputFile() {
 
 nlohmann::ordered_json Analytics::ToJson(const AnalyticsEvent& event) {
   nlohmann::ordered_json params = nlohmann::ordered_json::object();
-  for (const auto& [key, value] : event.params)
-    std::visit([&params, &key](const auto& v) { params[key] = v; }, value);
+  // Not a structured binding: clang before 16 cannot capture one in a lambda.
+  for (const auto& entry : event.params)
+    std::visit([&params, &entry](const auto& v) { params[entry.first] = v; }, entry.second);
   nlohmann::ordered_json line;
   line["event"] = event.name;
   line["params"] = std::move(params);
