@@ -7,7 +7,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DLEAPLING_WERROR=ON
 endif
 
-.PHONY: all deps configure build play test bench demo sanitize clean
+.PHONY: all deps configure build play test bench demo sanitize fuzz clean
 
 all: build
 
@@ -40,6 +40,15 @@ sanitize: deps
 	cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLEAPLING_SANITIZE=ON
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ctest --output-on-failure -j $(JOBS)
+
+# Each fuzz harness runs for FUZZ_SECONDS, starting from the shipped files of its kind;
+# crashes are written to build-fuzz/findings/.
+FUZZ_SECONDS ?= 60
+fuzz:
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DLEAPLING_FUZZ=ON -DLEAPLING_TOOLS=OFF
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_harnesses
+	FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run-fuzzers build-fuzz
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,0 +1,43 @@
+// Any bytes as a level map: written to a map file beside the shipped tilesets and built
+// into the level shell, they load or give a LoadError.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "fuzz/FuzzSetup.h"
+#include "platform/core/World.h"
+#include "platform/data/SceneCatalog.h"
+
+namespace {
+
+// A folder levels/ for the map next to a link tilesets/ to the shipped ones, so that
+// "../tilesets/green.tsj" in a map finds them; made once per run.
+std::string MapPath() {
+  static const std::string path = [] {
+    namespace fs = std::filesystem;
+    std::string root = (fs::temp_directory_path() / ("lp_fuzz_map_" + std::to_string(::getpid()))).string();
+    fs::create_directories(root + "/levels");
+    std::error_code ec;
+    fs::create_directory_symlink(std::string(LEAPLING_SOURCE_DIR) + "/scenes/tilesets", root + "/tilesets", ec);
+    return root + "/levels/fuzz.tmj";
+  }();
+  return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  lp::fuzz::PrepareLoaders();
+  const std::string path = MapPath();
+  std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
+                                                                static_cast<std::streamsize>(size));
+  lp::SceneCatalog::SetEntries({{"fuzz", "LevelShell.json", path}});
+  try {
+    lp::SceneCatalog::Build("fuzz");
+  } catch (const lp::LoadError&) {
+  }
+  return 0;
+}
