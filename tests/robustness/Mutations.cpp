@@ -197,19 +197,26 @@ std::string KeyRenamed(const std::string& text, bool isJson, std::mt19937& rando
       [](const std::string& t, std::mt19937& r) { return ReplaceToken(t, WordPattern(), r, RenamedKey); });
 }
 
+// Writes `document` with `target` replaced by `raw` text, which may be JSON no library
+// would write (a number too large for a double, a value nested very deep).
+std::string DumpWithRaw(json& document, json& target, const std::string& raw) {
+  const std::string kMark = "@raw-value@";
+  target = kMark;
+  std::string text = document.dump();
+  text.replace(text.find("\"" + kMark + "\""), kMark.size() + 2, raw);
+  return text;
+}
+
 std::string HugeNumber(const std::string& text, bool isJson, std::mt19937& random) {
-  static const std::array<const char*, 6> kHuge = {"1e308", "18446744073709551615", "9223372036854775807",
-                                                   "2147483648", "4294967296", "99999999999999999999999"};
-  return Structural(
-      text, isJson, random,
-      [](json& document, std::mt19937& r) {
-        if (json* target = PickNumberOrScalar(document, r)) *target = json::parse(PickFrom(r, kHuge));
-      },
-      [](const std::string& t, std::mt19937& r) {
-        return ReplaceToken(t, NumberPattern(), r, [](const std::string&, std::mt19937& rr) {
-          return std::string(PickFrom(rr, kHuge));
-        });
-      });
+  static const std::array<const char*, 7> kHuge = {"1e308", "18446744073709551615", "9223372036854775807",
+                                                   "2147483648", "4294967296", "99999999999999999999999", "1e999"};
+  json document;
+  if (!isJson || !ParseJson(text, document))
+    return ReplaceToken(text, NumberPattern(), random, [](const std::string&, std::mt19937& r) {
+      return std::string(PickFrom(r, kHuge));
+    });
+  json* target = PickNumberOrScalar(document, random);
+  return target ? DumpWithRaw(document, *target, PickFrom(random, kHuge)) : document.dump();
 }
 
 std::string NegativeNumber(const std::string& text, bool isJson, std::mt19937& random) {
@@ -266,13 +273,9 @@ std::string DeepNesting(const std::string& text, bool isJson, std::mt19937& rand
     size_t at = Pick(random, text.size() + 1);
     return std::string(text).insert(at, std::string(kDeepNesting, '['));
   }
-  const std::string kMark = "\"@deep-nesting@\"";
   auto values = ValuesOf(document);
   if (values.empty()) return DeepValue(random);
-  *values[Pick(random, values.size())] = "@deep-nesting@";
-  std::string result = document.dump();
-  result.replace(result.find(kMark), kMark.size(), DeepValue(random));
-  return result;
+  return DumpWithRaw(document, *values[Pick(random, values.size())], DeepValue(random));
 }
 
 }  // namespace
