@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -84,6 +85,8 @@ TEST_F(CorruptSaveTest, AnUnreadableStoreIsMovedAsideUntouched) {
   fs::permissions(StorePath(), fs::perms::none);
   // Root reads any file, so the program then runs as an ordinary user.
   const bool asNobody = ::geteuid() == 0;
+  if (asNobody && std::system("command -v setpriv >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "running as root without setpriv: no way to make a file unreadable";
   if (asNobody) fs::permissions(dataDir.path(), fs::perms::all);
   ProgramRun run = Play(asNobody);
   ExpectPlayedOnFromDefaults(run, StorePath(), AsidePath());
