@@ -1,5 +1,8 @@
 #include "platform/data/SvgSize.h"
 
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -7,18 +10,30 @@
 namespace lp {
 
 namespace {
+// The pattern lets through text such as "." or "1.2.3" and numbers past a float's
+// range; those are no size (std::stof would throw on them).
+std::optional<float> Number(const std::string& text) {
+  char* end = nullptr;
+  errno = 0;
+  float value = std::strtof(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
 std::optional<float> Attribute(const std::string& tag, const char* name) {
   std::smatch m;
   std::regex pattern(std::string("\\s") + name + "\\s*=\\s*[\"']\\s*([0-9.]+)(px)?\\s*[\"']");
   if (!std::regex_search(tag, m, pattern)) return std::nullopt;
-  return std::stof(m[1].str());
+  return Number(m[1].str());
 }
 
 std::optional<Vector2> ViewBoxSize(const std::string& tag) {
   std::smatch m;
   static const std::regex pattern(R"(\sviewBox\s*=\s*["']\s*[-0-9.]+[\s,]+[-0-9.]+[\s,]+([0-9.]+)[\s,]+([0-9.]+)\s*["'])");
   if (!std::regex_search(tag, m, pattern)) return std::nullopt;
-  return Vector2{std::stof(m[1].str()), std::stof(m[2].str())};
+  auto width = Number(m[1].str()), height = Number(m[2].str());
+  if (!width || !height) return std::nullopt;
+  return Vector2{*width, *height};
 }
 }  // namespace
 
