@@ -5,6 +5,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "SampleEventListener.h"
 #include "platform/anim/AnimationLibrary.h"
 #include "platform/app/Engine.h"
@@ -13,6 +16,7 @@
 #include "platform/data/JsonFile.h"
 #include "platform/data/PrefabLibrary.h"
 #include "platform/data/SceneCatalog.h"
+#include "platform/data/SvgSize.h"
 #include "platform/input/InputScript.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/render/SortingLayers.h"
@@ -111,6 +115,16 @@ LoadOutcome LoadStore(const DataSandbox& sandbox, const std::string& relative) {
   return {LoadOutcome::Kind::Refused, said.str()};
 }
 
+LoadOutcome LoadSprite(const DataSandbox& sandbox, const std::string& relative) {
+  SvgSize::Read(sandbox.PathOf(relative));
+  const std::string text = ReadWholeFile(sandbox.PathOf(relative));
+  if (SDL_RWops* source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()))) {
+    if (SDL_Surface* drawn = IMG_LoadSizedSVG_RW(source, 32, 32)) SDL_FreeSurface(drawn);
+    SDL_RWclose(source);
+  }
+  return {};
+}
+
 using FileList = std::function<std::vector<std::string>(const DataSandbox&)>;
 using Loader = std::function<LoadOutcome(const DataSandbox&, const std::string& relative)>;
 
@@ -176,6 +190,9 @@ std::vector<DataKind> MakeDataKinds() {
                              return Guarded<InputScriptError>([&] { InputScript::Load(sandbox.PathOf(r)); });
                            }));
   kinds.push_back(MakeKind("store", false, Only({kStoreFile}), LoadStore));
+  // A sprite has no refusal: a file without a usable size, or one the SVG reader cannot
+  // draw, becomes a placeholder. Only a crash or an exception breaks the promise.
+  kinds.push_back(MakeKind("sprite", false, FilesIn("assets/sprites", ".svg", true), LoadSprite));
   return kinds;
 }
 
@@ -200,7 +217,12 @@ const std::vector<DataKind>& AllDataKinds() {
 }
 
 std::vector<std::string> ExtraDataFiles() {
-  return {"tests/scenarios/level1_play.txt", "tests/scenarios/level1_run.txt"};
+  std::vector<std::string> files = {"tests/scenarios/level1_play.txt", "tests/scenarios/level1_run.txt"};
+  const fs::path source(LEAPLING_SOURCE_DIR);
+  for (const auto& entry : fs::recursive_directory_iterator(source / "assets/sprites"))
+    if (entry.is_regular_file() && entry.path().extension() == ".svg")
+      files.push_back(fs::relative(entry.path(), source).string());
+  return files;
 }
 
 void CreateGeneratedFiles(DataSandbox& sandbox) { sandbox.Create(kStoreFile, kStoreText); }

@@ -41,7 +41,7 @@ void PrintTo(const DataKind& kind, std::ostream* out);
 // Registers every engine and game class and reads the shipped physics settings, once.
 void PrepareLoaders();
 const std::vector<DataKind>& AllDataKinds();
-// Source-tree files besides scenes/ that the kinds read (input scripts).
+// Source-tree files besides scenes/ that the kinds read (input scripts, sprites).
 std::vector<std::string> ExtraDataFiles();
 // Adds the files of the kinds that the source tree does not ship as files (a store).
 void CreateGeneratedFiles(DataSandbox& sandbox);
