@@ -120,6 +120,11 @@ void KeyValueStore::Open(const std::string& path) {
 bool KeyValueStore::Load() {
   std::error_code ec;
   if (!std::filesystem::exists(path_, ec)) return !ec;
+  // Opening anything but a plain file can block for ever (a named pipe waits for a writer).
+  if (!std::filesystem::is_regular_file(path_, ec)) {
+    MoveAside("is not a file");
+    return false;
+  }
   std::ifstream in(path_, std::ios::binary);
   std::stringstream text;
   if (!in || !(text << in.rdbuf()) || in.bad()) {

@@ -1,6 +1,7 @@
 // The program started on a data folder whose store cannot be used: it moves the store
 // aside with its bytes intact, says so in one line, and plays on from the defaults.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -77,6 +78,14 @@ TEST_F(CorruptSaveTest, AStoreThatIsAFolderIsMovedAsideWhole) {
   ProgramRun run = Play();
   ExpectPlayedOnFromDefaults(run, StorePath(), AsidePath());
   EXPECT_EQ(ReadWholeFile(AsidePath() + "/keep.txt"), "mine");
+}
+
+TEST_F(CorruptSaveTest, AStoreThatIsANamedPipeIsMovedAsideInsteadOfWaitedOn) {
+  // Opening a pipe for reading waits for a writer: the program used to hang here.
+  ASSERT_EQ(::mkfifo(StorePath().c_str(), 0644), 0);
+  ProgramRun run = Play();
+  ExpectPlayedOnFromDefaults(run, StorePath(), AsidePath());
+  EXPECT_TRUE(fs::is_fifo(AsidePath()));
 }
 
 TEST_F(CorruptSaveTest, AnUnreadableStoreIsMovedAsideUntouched) {
