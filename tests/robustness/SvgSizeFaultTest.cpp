@@ -30,9 +30,11 @@ TEST(SvgSizeFaultTest, BrokenNumbersGiveNoSizeAndGoodOnesStillRead) {
     std::optional<lp::Vector2> size;
     ASSERT_NO_THROW(size = lp::SvgSize::Parse(c.root));
     ASSERT_EQ(size.has_value(), c.size.has_value());
-    if (size) EXPECT_TRUE(lp::Approximately(size->x, c.size->x) && lp::Approximately(size->y, c.size->y));
+    if (size) {
+      EXPECT_TRUE(lp::Approximately(size->x, c.size->x) && lp::Approximately(size->y, c.size->y));
+    }
   }
-  for (const std::string root : {"<svg viewBox=\"0 0 " + huge + " 64\">", "<svg width=\"" + huge + "\" height=\"4\">"}) {
+  for (const std::string& root : {"<svg viewBox=\"0 0 " + huge + " 64\">", "<svg width=\"" + huge + "\" height=\"4\">"}) {
     SCOPED_TRACE(root);
     std::optional<lp::Vector2> size;
     ASSERT_NO_THROW(size = lp::SvgSize::Parse(root));
