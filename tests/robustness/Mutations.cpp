@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 #include <regex>
 
 #include <nlohmann/json.hpp>
@@ -154,16 +155,26 @@ std::string TypeSwapped(const std::string& text, bool isJson, std::mt19937& rand
       });
 }
 
+// One key of one of the document's objects, picked by the seed.
+struct PickedKey {
+  json* object;
+  json::iterator key;
+};
+
+std::optional<PickedKey> PickKey(json& document, std::mt19937& random) {
+  auto objects = ObjectsWithKeys(document);
+  if (objects.empty()) return std::nullopt;
+  json& object = *objects[Pick(random, objects.size())];
+  auto it = object.begin();
+  std::advance(it, static_cast<long>(Pick(random, object.size())));
+  return PickedKey{&object, it};
+}
+
 std::string KeyDropped(const std::string& text, bool isJson, std::mt19937& random) {
   return Structural(
       text, isJson, random,
       [](json& document, std::mt19937& r) {
-        auto objects = ObjectsWithKeys(document);
-        if (objects.empty()) return;
-        json& object = *objects[Pick(r, objects.size())];
-        auto it = object.begin();
-        std::advance(it, static_cast<long>(Pick(r, object.size())));
-        object.erase(it);
+        if (auto picked = PickKey(document, r)) picked->object->erase(picked->key);
       },
       [](const std::string& t, std::mt19937& r) {
         return ReplaceToken(t, WordPattern(), r, [](const std::string&, std::mt19937&) { return ""; });
@@ -184,15 +195,12 @@ std::string KeyRenamed(const std::string& text, bool isJson, std::mt19937& rando
   return Structural(
       text, isJson, random,
       [](json& document, std::mt19937& r) {
-        auto objects = ObjectsWithKeys(document);
-        if (objects.empty()) return;
-        json& object = *objects[Pick(r, objects.size())];
-        auto it = object.begin();
-        std::advance(it, static_cast<long>(Pick(r, object.size())));
-        std::string key = it.key();
-        json value = it.value();
-        object.erase(it);
-        object[RenamedKey(key, r)] = std::move(value);
+        auto picked = PickKey(document, r);
+        if (!picked) return;
+        std::string key = picked->key.key();
+        json value = picked->key.value();
+        picked->object->erase(picked->key);
+        (*picked->object)[RenamedKey(key, r)] = std::move(value);
       },
       [](const std::string& t, std::mt19937& r) { return ReplaceToken(t, WordPattern(), r, RenamedKey); });
 }
@@ -207,47 +215,37 @@ std::string DumpWithRaw(json& document, json& target, const std::string& raw) {
   return text;
 }
 
+// Replaces one number (in JSON, any plain value when there is no number) with one of
+// `choices`, written into JSON as raw text, or as a string when `quotedInJson`.
+template <size_t N>
+std::string ReplaceNumber(const std::string& text, bool isJson, std::mt19937& random,
+                          const std::array<const char*, N>& choices, bool quotedInJson) {
+  json document;
+  if (!isJson || !ParseJson(text, document))
+    return ReplaceToken(text, NumberPattern(), random, [&choices](const std::string&, std::mt19937& r) {
+      return std::string(PickFrom(r, choices));
+    });
+  json* target = PickNumberOrScalar(document, random);
+  if (!target) return document.dump();
+  const std::string choice = PickFrom(random, choices);
+  return DumpWithRaw(document, *target, quotedInJson ? json(choice).dump() : choice);
+}
+
 std::string HugeNumber(const std::string& text, bool isJson, std::mt19937& random) {
   static const std::array<const char*, 7> kHuge = {"1e308", "18446744073709551615", "9223372036854775807",
                                                    "2147483648", "4294967296", "99999999999999999999999", "1e999"};
-  json document;
-  if (!isJson || !ParseJson(text, document))
-    return ReplaceToken(text, NumberPattern(), random, [](const std::string&, std::mt19937& r) {
-      return std::string(PickFrom(r, kHuge));
-    });
-  json* target = PickNumberOrScalar(document, random);
-  return target ? DumpWithRaw(document, *target, PickFrom(random, kHuge)) : document.dump();
+  return ReplaceNumber(text, isJson, random, kHuge, false);
 }
 
 std::string NegativeNumber(const std::string& text, bool isJson, std::mt19937& random) {
-  static const std::array<const char*, 4> kNegative = {"-1", "-2147483648", "-9223372036854775808", "-1e308"};
-  return Structural(
-      text, isJson, random,
-      [](json& document, std::mt19937& r) {
-        json* target = PickNumberOrScalar(document, r);
-        if (!target) return;
-        if (target->is_number() && Pick(r, 2) == 0) *target = -target->get<double>();
-        else *target = json::parse(PickFrom(r, kNegative));
-      },
-      [](const std::string& t, std::mt19937& r) {
-        return ReplaceToken(t, NumberPattern(), r, [](const std::string&, std::mt19937& rr) {
-          return std::string(PickFrom(rr, kNegative));
-        });
-      });
+  static const std::array<const char*, 6> kNegative = {"-1", "-0.5", "-64", "-2147483648", "-9223372036854775808",
+                                                       "-1e308"};
+  return ReplaceNumber(text, isJson, random, kNegative, false);
 }
 
 std::string NanLikeString(const std::string& text, bool isJson, std::mt19937& random) {
   static const std::array<const char*, 6> kNanLike = {"NaN", "nan", "inf", "-Infinity", "1e999", "0x10"};
-  return Structural(
-      text, isJson, random,
-      [](json& document, std::mt19937& r) {
-        if (json* target = PickNumberOrScalar(document, r)) *target = PickFrom(r, kNanLike);
-      },
-      [](const std::string& t, std::mt19937& r) {
-        return ReplaceToken(t, NumberPattern(), r, [](const std::string&, std::mt19937& rr) {
-          return std::string(PickFrom(rr, kNanLike));
-        });
-      });
+  return ReplaceNumber(text, isJson, random, kNanLike, true);
 }
 
 // Nested lists, nested objects, or nested scene nodes, which loaders that follow
