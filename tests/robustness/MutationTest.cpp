@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
 #include "DataKinds.h"
 #include "DataSandbox.h"
+#include "LoadWatchdog.h"
 #include "Mutations.h"
 
 namespace lp::robustness {
@@ -22,6 +24,8 @@ int SeedsPerMutation() {
   int seeds = asked ? std::atoi(asked) : 0;
   return seeds > 0 ? seeds : 4;
 }
+// Far beyond the slowest load (a level with its shell: milliseconds), even under a sanitizer.
+constexpr std::chrono::seconds kLoadLimit{60};
 // Enough failures to see a pattern without flooding the log.
 constexpr size_t kFailuresShown = 25;
 
@@ -73,6 +77,7 @@ TEST_P(MutationTest, EveryMutantLoadsOrIsRefusedNamingTheFile) {
   ASSERT_FALSE(files.empty()) << "no shipped " << kind.name << " files found";
   std::vector<std::string> failures;
   size_t mutants = 0;
+  LoadWatchdog watchdog(kLoadLimit);
   for (const auto& file : files) {
     // The shipped file itself must load, or the mutants prove nothing.
     LoadOutcome shipped = kind.load(*sandbox_, file);
@@ -83,12 +88,15 @@ TEST_P(MutationTest, EveryMutantLoadsOrIsRefusedNamingTheFile) {
         std::mt19937 random(SeedOf(file, mutation.name, seed));
         const std::string mutant = mutation.apply(original, kind.isJson, random);
         sandbox_->Write(file, mutant);
+        const std::string where = file + ", " + mutation.name + ", seed " + std::to_string(seed);
+        watchdog.Arm(where);
         std::string fault = Judge(kind, file);
+        watchdog.Disarm();
         ++mutants;
         sandbox_->Restore(file);
         if (kind.reset) kind.reset();
         if (!fault.empty())
-          failures.push_back(file + ", " + mutation.name + ", seed " + std::to_string(seed) + ": " + fault);
+          failures.push_back(where + ": " + fault);
       }
     }
   }
