@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/core/AssetPaths.h"
+#include "platform/data/SvgNumbers.h"
 #include "platform/data/SvgSize.h"
 #include "platform/render/ScreenMetrics.h"
 
@@ -42,6 +43,12 @@ SpriteInfo SpriteCatalog::Load(const std::string& name) const {
   text << in.rdbuf();
   info.path = *path;
   info.svgText = text.str();
+  if (!SvgNumbers::AllWithin(info.svgText)) {
+    std::cerr << "leapling: sprite '" << name << "' (" << *path
+              << ") has a number too large to draw; drawing a placeholder\n";
+    info.missing = true;
+    return info;
+  }
   auto size = SvgSize::Parse(info.svgText);
   if (!size || size->x <= 0 || size->y <= 0) {
     std::cerr << "leapling: sprite '" << name << "' (" << *path << ") has no usable size; drawing a placeholder\n";

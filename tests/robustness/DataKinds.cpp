@@ -16,6 +16,7 @@
 #include "platform/data/JsonFile.h"
 #include "platform/data/PrefabLibrary.h"
 #include "platform/data/SceneCatalog.h"
+#include "platform/data/SvgNumbers.h"
 #include "platform/data/SvgSize.h"
 #include "platform/input/InputScript.h"
 #include "platform/physics/PhysicsSettings.h"
@@ -115,9 +116,12 @@ LoadOutcome LoadStore(const DataSandbox& sandbox, const std::string& relative) {
   return {LoadOutcome::Kind::Refused, said.str()};
 }
 
+// The steps of the sprite catalogue and the atlas: the size, the check of the numbers,
+// then the SVG reader, which draws only what passed the check.
 LoadOutcome LoadSprite(const DataSandbox& sandbox, const std::string& relative) {
   SvgSize::Read(sandbox.PathOf(relative));
   const std::string text = ReadWholeFile(sandbox.PathOf(relative));
+  if (!SvgNumbers::AllWithin(text)) return {};
   if (SDL_RWops* source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()))) {
     if (SDL_Surface* drawn = IMG_LoadSizedSVG_RW(source, 32, 32)) SDL_FreeSurface(drawn);
     SDL_RWclose(source);
