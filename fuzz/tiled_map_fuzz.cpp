@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -22,6 +23,11 @@ std::string MapPath() {
     fs::create_directories(root + "/levels");
     std::error_code ec;
     fs::create_directory_symlink(std::string(LEAPLING_SOURCE_DIR) + "/scenes/tilesets", root + "/tilesets", ec);
+    static const std::string removed = root;
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(removed, ignored);
+    });
     return root + "/levels/fuzz.tmj";
   }();
   return path;
