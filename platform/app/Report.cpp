@@ -24,8 +24,8 @@ void Report::AddSection(const std::string& name, std::function<nlohmann::json()>
 void Report::ClearSections() { Sections().clear(); }
 
 nlohmann::json Report::Build(const World& world) {
-  // ordered_json would reorder nothing either; a plain object keeps keys sorted, which
-  // is what makes two reports of the same run byte-identical.
+  // A plain json object keeps its keys sorted, so the text of a report depends only on
+  // its values: two runs of the same command line give byte-identical reports.
   nlohmann::json report;
   report["scene"] = world.activeSceneName();
   report["frames"] = world.clock().frameCount;
