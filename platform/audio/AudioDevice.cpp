@@ -49,6 +49,9 @@ bool AudioDevice::Open(const AudioDeviceSettings& settings) {
   int channels = Mix_AllocateChannels(std::max(2, settings.mixChannels));
   Mix_ReserveChannels(kMusicChannel + 1);
   MixerChannels::Reset(channels);
+  // SDL_mixer marks a paused channel with the tick count at the pause, so a pause in the
+  // first millisecond after SDL started (tick 0) would not hold: let the clock pass 0.
+  while (SDL_GetTicks64() == 0) SDL_Delay(1);
   const char* name = SDL_GetCurrentAudioDriver();
   g_driver = name ? name : "";
   g_open = true;
