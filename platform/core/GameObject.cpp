@@ -101,7 +101,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
     world_->roots_.push_back(std::move(self));
   }
   if (keepWorldPosition) transform_.SetPosition(worldPos);
-  Transform::NoteChanged();
+  transform_.NoteChanged();
   RefreshActiveInHierarchy(true);
 }
 

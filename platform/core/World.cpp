@@ -384,8 +384,16 @@ void World::Prune(GameObject* g) {
   for (auto& child : g->children_) Prune(child.get());
 }
 
+std::vector<GameObject*> World::TakeMovedObjects() {
+  std::vector<GameObject*> taken;
+  taken.swap(movedObjects_);
+  for (GameObject* g : taken) g->transform_.reportedMoved_ = false;
+  return taken;
+}
+
 void World::FlushDestroyed() {
   if (destroyedSinceCompaction_ == 0) return;
+  std::erase_if(movedObjects_, [](GameObject* g) { return g->destroyed_; });
   std::erase_if(components_, [](Component* c) { return c->destroyed_; });
   std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
   std::erase_if(roots_, [](auto& g) { return g->destroyed_; });

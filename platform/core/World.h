@@ -97,9 +97,13 @@ class World {
 
   // For the engine: components in creation order (null where one was destroyed).
   const std::vector<Component*>& allComponents() const { return components_; }
+  // For the physics layer: the objects whose transform or parent changed since the last
+  // call, each once, in the order they first changed (their descendants moved with them).
+  std::vector<GameObject*> TakeMovedObjects();
 
  private:
   friend class GameObject;
+  friend class Transform;
   void RegisterComponent(Component* c);
   std::unique_ptr<GameObject> DetachRoot(GameObject* root);
   void AdoptAll(std::vector<std::unique_ptr<GameObject>> roots);
@@ -123,6 +127,7 @@ class World {
   std::vector<Component*> pendingStart_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingDestroyComponents_;
+  std::vector<GameObject*> movedObjects_;
   uint64_t nextCreationIndex_ = 0;
   size_t destroyedSinceCompaction_ = 0;
 

@@ -382,11 +382,33 @@ ColliderShape PhysicsBodies::ShapeFor(const ColliderRecord& record) const {
   return shape;
 }
 
-bool PhysicsBodies::TransformsChanged() const { return Transform::ChangeEpoch() != syncedEpoch_; }
+void PhysicsBodies::SyncMoved(const std::vector<GameObject*>& moved, std::vector<ColliderRecord*>& reparented) {
+  std::vector<BodyRecord*> stale;
+  for (const GameObject* g : moved)
+    if (!g->isDestroyed()) CollectBodiesAtOrBelow(g, stale);
+  // In the order of the list of bodies, as a sync of every body would go.
+  std::sort(stale.begin(), stale.end(), [](const BodyRecord* a, const BodyRecord* b) { return a->listIndex < b->listIndex; });
+  for (BodyRecord* body : stale) {
+    body->syncQueued = false;
+    SyncBody(body, reparented);
+  }
+  bodySyncs_ += static_cast<long>(stale.size());
+}
 
-void PhysicsBodies::SyncTransforms(std::vector<ColliderRecord*>& reparented) {
-  for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(bodies_[i], reparented);
-  syncedEpoch_ = Transform::ChangeEpoch();
+void PhysicsBodies::CollectBodiesAtOrBelow(const GameObject* g, std::vector<BodyRecord*>& out) const {
+  for (const auto& component : g->components()) {
+    BodyRecord* body = nullptr;
+    if (auto* collider = dynamic_cast<const Collider2D*>(component.get())) {
+      if (ColliderRecord* record = Find(collider)) body = record->body;
+    } else if (auto* rigidbody = dynamic_cast<const Rigidbody2D*>(component.get())) {
+      body = Find(rigidbody);
+    }
+    if (body && !body->syncQueued) {
+      body->syncQueued = true;
+      out.push_back(body);
+    }
+  }
+  for (const auto& child : g->children()) CollectBodiesAtOrBelow(child.get(), out);
 }
 
 void PhysicsBodies::SyncBody(BodyRecord* body, std::vector<ColliderRecord*>& reparented) {
@@ -420,7 +442,6 @@ void PhysicsBodies::MoveBodyTo(BodyRecord* body, Vector2 position, float rotatio
 }
 
 void PhysicsBodies::WriteBack() {
-  bool movedDependents = false;
   for (MovingBody& moving : movingBodies_) {
     b2Body* b = moving.body;
     // A body asleep since the last write-back has not moved (a sync that moves it
@@ -435,17 +456,22 @@ void PhysicsBodies::WriteBack() {
     float angle = b->GetAngle();
     if (position == body->simPosition && angle == body->simAngle) continue;
     Transform* t = body->object->transform();
-    t->SetPosition({position.x, position.y, t->position().z});
-    if (angle != body->simAngle) t->SetRotation(angle / kRadiansPerDegree);
+    Vector3 written{position.x, position.y, t->position().z};
+    float degrees = angle / kRadiansPerDegree;
+    bool turned = angle != body->simAngle;
+    if (body->hasDependents) {
+      // The bodies below were carried along: the next sync must reach them.
+      t->SetPosition(written);
+      if (turned) t->SetRotation(degrees);
+    } else {
+      t->SetPoseFromSimulation(written, turned ? &degrees : nullptr);
+    }
     body->simPosition = position;
     body->simAngle = angle;
     body->syncedPosition = t->position().xy();
     body->syncedRotation = t->rotation();
     if (!body->isDynamic()) MarkContactDirty(body);
-    movedDependents = movedDependents || body->hasDependents;
   }
-  // Our own writes need no sync back, unless they carried other bodies along.
-  if (!movedDependents) syncedEpoch_ = Transform::ChangeEpoch();
 }
 
 std::vector<ColliderRecord*> PhysicsBodies::TakeContactDirty() {

@@ -78,6 +78,7 @@ struct BodyRecord {
   float appliedMass = 0.f;
   // Another body's object lies below this one's, so moving this one moves that one.
   bool hasDependents = false;
+  bool syncQueued = false;  // collected for the sync under way
 
   bool isStatic() const { return rigidbody == nullptr; }
   bool isDynamic() const { return body->GetType() == b2_dynamicBody; }

@@ -98,9 +98,9 @@ TEST_F(AnimationTrackTest, ColourBlendsWholeWhileItsAlphaChannelSteps) {
 
 TEST_F(AnimationTrackTest, StillPoseDoesNotCountAsMovingTheTransform) {
   Run(2);
-  uint64_t epoch = lp::Transform::ChangeEpoch();
+  world.TakeMovedObjects();
   Run(5);
-  EXPECT_EQ(lp::Transform::ChangeEpoch(), epoch) << "idle keys the same position every frame";
+  EXPECT_TRUE(world.TakeMovedObjects().empty()) << "idle keys the same position every frame";
 }
 
 TEST_F(AnimationTrackTest, TrackWithoutItsTargetIsReportedOnceAndTheOthersStillPlay) {
