@@ -24,9 +24,14 @@ World::~World() {
   for (auto& root : roots_) root->persistent_ = false;
   UnloadSceneObjects();
   roots_.clear();
-  systemsByType_.clear();
+  systemsBySlot_.clear();
   systems_.clear();
   if (g_current == this) g_current = previousCurrent_;
+}
+
+size_t World::NextSystemSlot() {
+  static size_t next = 0;
+  return next++;
 }
 
 World* World::Current() {
@@ -384,11 +389,10 @@ void World::Prune(GameObject* g) {
   for (auto& child : g->children_) Prune(child.get());
 }
 
-std::vector<GameObject*> World::TakeMovedObjects() {
-  std::vector<GameObject*> taken;
-  taken.swap(movedObjects_);
-  for (GameObject* g : taken) g->transform_.reportedMoved_ = false;
-  return taken;
+void World::TakeMovedObjects(std::vector<GameObject*>& into) {
+  into.clear();
+  into.swap(movedObjects_);
+  for (GameObject* g : into) g->transform_.reportedMoved_ = false;
 }
 
 void World::FlushDestroyed() {

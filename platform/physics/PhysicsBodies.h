@@ -82,7 +82,8 @@ class PhysicsBodies {
   bool RefreshPlacement(ColliderRecord* record);
   static bool ComposeDown(const GameObject* g, const GameObject* bodyObject, ColliderPlacement& placement);
   ColliderShape ShapeFor(const ColliderRecord& record) const;
-  void CollectBodiesAtOrBelow(const GameObject* g, std::vector<BodyRecord*>& out) const;
+  void CollectBodiesAtOrBelow(const GameObject* g);
+  void Unplace(const GameObject* object, const BodyRecord* body);
   void SyncBody(BodyRecord* body, std::vector<ColliderRecord*>& reparented);
   void MoveBodyTo(BodyRecord* body, Vector2 position, float rotation);
 
@@ -91,6 +92,10 @@ class PhysicsBodies {
   std::unordered_map<const Rigidbody2D*, std::unique_ptr<BodyRecord>> rigidBodies_;
   std::unordered_map<const GameObject*, std::unique_ptr<BodyRecord>> staticBodies_;
   std::unordered_map<const GameObject*, BodyRecord*> rigidBodyOfObject_;
+  // The bodies an object's transform places: one entry for each collider record on it
+  // (its body) and for each body of a Rigidbody2D on it.
+  std::unordered_multimap<const GameObject*, BodyRecord*> placedBy_;
+  std::vector<BodyRecord*> stale_;  // the bodies of the sync under way
   std::vector<BodyRecord*> bodies_;  // creation order, for deterministic passes
   // The dynamic and kinematic ones among them, packed so that the write-back passes
   // over sleeping bodies touching little memory.

@@ -59,6 +59,7 @@ struct ColliderRecord {
   // proxy's fattened box changed at the last update.
   int32_t nonDynamicProxy = -1;
   bool treeMoved = false;
+  b2Vec2 treeCentre{0.f, 0.f};  // of the tight box at the proxy's last update
 };
 
 struct BodyRecord {

@@ -120,10 +120,10 @@ void PhysicsScene::LayerChanged(GameObject* object) {
 
 void PhysicsScene::BringUpToDate() {
   if (settings_.revision() != settingsRevision_) ApplySettings();
-  std::vector<GameObject*> moved = objects_.TakeMovedObjects();
-  if (moved.empty()) return;
+  objects_.TakeMovedObjects(moved_);
+  if (moved_.empty()) return;
   std::vector<ColliderRecord*> reparented;
-  bodies_.SyncMoved(moved, reparented);
+  bodies_.SyncMoved(moved_, reparented);
   for (ColliderRecord* record : reparented) Replace(record);
 }
 

@@ -54,6 +54,7 @@ class PhysicsScene {
   ContactTracker tracker_;
   PhysicsBodies bodies_;
   std::vector<ContactEvent> events_;
+  std::vector<GameObject*> moved_;  // reused from sync to sync
 };
 
 }  // namespace lp

@@ -98,9 +98,11 @@ TEST_F(AnimationTrackTest, ColourBlendsWholeWhileItsAlphaChannelSteps) {
 
 TEST_F(AnimationTrackTest, StillPoseDoesNotCountAsMovingTheTransform) {
   Run(2);
-  world.TakeMovedObjects();
+  std::vector<lp::GameObject*> moved;
+  world.TakeMovedObjects(moved);
   Run(5);
-  EXPECT_TRUE(world.TakeMovedObjects().empty()) << "idle keys the same position every frame";
+  world.TakeMovedObjects(moved);
+  EXPECT_TRUE(moved.empty()) << "idle keys the same position every frame";
 }
 
 TEST_F(AnimationTrackTest, TrackWithoutItsTargetIsReportedOnceAndTheOthersStillPlay) {
