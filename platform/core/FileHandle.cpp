@@ -42,7 +42,7 @@ FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
 // Keeps `fd` only when it is a regular file, in blocking mode from now on.
 FileHandle FileHandle::RegularOrNone(int fd, const std::string& path, std::string* error) {
   if (fd < 0) {
-    *error = Reason();
+    *error = "cannot be opened (" + Reason() + ")";
     return {};
   }
   FileHandle handle(fd, path);
@@ -63,6 +63,10 @@ FileHandle FileHandle::RegularOrNone(int fd, const std::string& path, std::strin
 FileHandle FileHandle::OpenForReading(const std::string& path, std::string* error) {
   // Non-blocking, so that opening a named pipe returns at once instead of waiting.
   int fd = OpenRetrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    *error = "cannot be read (" + Reason() + ")";
+    return {};
+  }
   return RegularOrNone(fd, path, error);
 }
 
@@ -132,7 +136,7 @@ bool FileHandle::ReadAll(size_t maxBytes, std::string* bytes, std::string* error
     ssize_t n = ::read(fd_, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      *error = Reason();
+      *error = "cannot be read (" + Reason() + ")";
       return false;
     }
     if (n == 0) return true;

@@ -124,7 +124,7 @@ bool KeyValueStore::Load() {
   if (!std::filesystem::exists(path_, ec)) return !ec;
   std::string text, why;
   if (!FileHandle::ReadFile(path_, kMaxStoreBytes, &text, &why)) {
-    MoveAside(why == "is not a regular file" || why.rfind("is larger", 0) == 0 ? why : "cannot be read (" + why + ")");
+    MoveAside(why);
     return false;
   }
   if (text.empty()) {
