@@ -1,9 +1,7 @@
 #include "platform/data/JsonFile.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/core/AssetPaths.h"
+#include "platform/core/FileHandle.h"
 #include "platform/core/World.h"
 
 namespace lp {
@@ -68,11 +66,9 @@ nlohmann::json JsonFile::Parse(const std::string& text, const std::string& sourc
 }
 
 nlohmann::json JsonFile::Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw LoadError(path + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path);
+  std::string text, why;
+  if (!FileHandle::ReadFile(path, kMaxBytes, &text, &why)) throw LoadError(path + ": " + why);
+  return Parse(text, path);
 }
 
 std::string JsonFile::Locate(const std::string& relative) {

@@ -8,8 +8,11 @@ namespace lp {
 
 class JsonFile {
  public:
+  // The largest data file read (the biggest shipped level is some 25 KB).
+  static constexpr size_t kMaxBytes = 32u << 20;
+
   // Reads and parses `path`; throws LoadError naming the file (and the line and column
-  // of a syntax error).
+  // of a syntax error), also when it is not a regular file or larger than kMaxBytes.
   static nlohmann::json Read(const std::string& path);
   // Parses `text` that came from `sourceName`; throws LoadError like Read, also for
   // lists and objects nested more than 256 deep.

@@ -2,8 +2,10 @@
 
 #include <cassert>
 #include <charconv>
-#include <fstream>
 #include <sstream>
+
+#include "platform/core/FileHandle.h"
+#include "platform/core/Printable.h"
 
 namespace lp {
 
@@ -45,14 +47,14 @@ class LineParser {
       return input;
     }
     if (verb != "press" && verb != "release")
-      Fail("unknown verb \"" + verb + "\" (expected press, release or click)");
+      Fail("unknown verb \"" + Printable(verb) + "\" (expected press, release or click)");
     std::string extra;
     std::string name = FirstWord(argument, extra);
     if (name.empty()) Fail(verb + " needs an input name (left, right, jump, shoot, back, screenshot)");
-    if (!extra.empty()) Fail("unexpected \"" + extra + "\" after the input name");
+    if (!extra.empty()) Fail("unexpected \"" + Printable(extra) + "\" after the input name");
     auto action = ActionFromName(name);
     if (!action)
-      Fail("unknown input name \"" + name + "\" (expected left, right, jump, shoot, back or screenshot)");
+      Fail("unknown input name \"" + Printable(name) + "\" (expected left, right, jump, shoot, back or screenshot)");
     input.event = InputEvent{verb == "press" ? InputEvent::Type::Press : InputEvent::Type::Release, *action, {}};
     return input;
   }
@@ -64,7 +66,7 @@ class LineParser {
     uint64_t frame = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), frame);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-      Fail("frame \"" + text + "\" is not a number (expected a frame count from 0)");
+      Fail("frame \"" + Printable(text) + "\" is not a number (expected a frame count from 0)");
     return frame;
   }
 
@@ -93,10 +95,10 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
 }
 
 InputScript InputScript::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  if (!in || !(text << in.rdbuf())) throw InputScriptError(path + ": cannot read the input script");
-  return Parse(text.str(), path);
+  std::string text, why;
+  // An empty file is a script without events, like one of comments only.
+  if (!FileHandle::ReadFile(path, kMaxBytes, &text, &why)) throw InputScriptError(path + ": " + why);
+  return Parse(text, path);
 }
 
 void InputScript::Add(const ScriptedInput& input) {

@@ -39,7 +39,11 @@ class InputScript {
  public:
   // Throws InputScriptError naming `sourceName`, the line and what is wrong.
   static InputScript Parse(const std::string& text, const std::string& sourceName);
+  // Reads and parses the file; throws InputScriptError also when it is not a regular
+  // file or larger than kMaxBytes. An empty file has no events.
   static InputScript Load(const std::string& path);
+  // An hour of play recorded is some hundreds of kilobytes.
+  static constexpr size_t kMaxBytes = 32u << 20;
 
   // Appends an event; its frame must not be before the last one's.
   void Add(const ScriptedInput& input);

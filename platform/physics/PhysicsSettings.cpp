@@ -1,13 +1,12 @@
 #include "platform/physics/PhysicsSettings.h"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/AssetPaths.h"
+#include "platform/core/FileHandle.h"
 #include "platform/core/Layers.h"
 #include "platform/core/World.h"
 #include "platform/data/JsonFile.h"
@@ -151,14 +150,12 @@ bool PhysicsSettings::Load(const std::string& path, std::string* error) {
     if (error) *error = path + ": no such file";
     return false;
   }
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) {
-    if (error) *error = *file + ": cannot be read";
+  std::string text, why;
+  if (!FileHandle::ReadFile(*file, JsonFile::kMaxBytes, &text, &why)) {
+    if (error) *error = *file + ": " + why;
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return LoadFromText(text.str(), path, error);
+  return LoadFromText(text, path, error);
 }
 
 }  // namespace lp
