@@ -39,11 +39,11 @@ void GameObject::RefreshActiveInHierarchy(bool runHooks) {
         c->Awake();
       }
       if (activeInHierarchy_ && c->enabled_ && !c->enabledHooked_) {
-        c->enabledHooked_ = true;
+        c->SetHooked(true);
         c->OnEnable();
       }
     } else if (c->enabledHooked_) {
-      c->enabledHooked_ = false;
+      c->SetHooked(false);
       c->OnDisable();
     }
   }
@@ -66,7 +66,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
       c->awoken_ = true;
       c->Awake();
       if (activeInHierarchy_ && c->enabled_ && !c->enabledHooked_) {
-        c->enabledHooked_ = true;
+        c->SetHooked(true);
         c->OnEnable();
       }
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ComponentList.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -93,6 +94,9 @@ class World {
   template <class T> T& System();
   template <class T> T* FindSystem() const;
 
+  // How many components a pass (Component::kUpdatePass, ...) looks at now: the enabled
+  // ones of active objects whose class overrides its hook. For tests and diagnostics.
+  size_t ComponentsInPass(uint8_t pass) const;
   // For the engine: components in creation order (null where one was destroyed).
   const std::vector<Component*>& allComponents() const { return components_; }
   // For the physics layer: replaces `into` with the objects whose transform or parent
@@ -104,12 +108,14 @@ class World {
  private:
   friend class GameObject;
   friend class Transform;
+  friend class Component;
   void RegisterComponent(Component* c);
   std::unique_ptr<GameObject> DetachRoot(GameObject* root);
   void AdoptAll(std::vector<std::unique_ptr<GameObject>> roots);
   void RunPendingStarts();
   void RunFixedSteps();
-  template <class Hook> void ForEachLiveComponent(Hook hook);
+  template <class Hook> void ForEachLiveComponent(ComponentList& pass, Hook hook);
+  void NoteHooked(Component* c, bool hooked);
   void EndOfFrame();
   void FlushDestroyed();
   void DestroyNow(GameObject* object);
@@ -124,6 +130,8 @@ class World {
   RandomSource random_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;
+  // The enabled components of active objects whose class takes part in each pass.
+  ComponentList fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<Component*> pendingStart_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingDestroyComponents_;
