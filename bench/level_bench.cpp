@@ -1,127 +1,182 @@
-// Cost of one frame of level 1 during a scripted run from its start to its last stretch:
-// the game logic, physics and animation (one World::Step), and the same with the frame
-// drawn to the off-screen surface. The run replays tests/scenarios/level1_play.txt,
-// whose frame 0 is the first frame of play; the ready screen is skipped, and the level
-// restarts (outside the timing) whenever the run is over. Also the cost of building the
-// level from its files.
+// What a frame of play costs, against a step of Box2D's 820-box pyramid measured in the
+// same run (bench/BoxPyramid.h), so that the figures compare across machines:
+//  - level1-frame/pyramid-step: the logic, physics and animation of level 1 in play (one
+//    World::Step), from the program's own script (tests/scenarios/level1_play.txt) after
+//    the ready screen and the tutorial;
+//  - long-map-frame/level1-frame: the same on a map 20 times as long as level 1, the hero
+//    near its start;
+//  - drawn-frame/pyramid-step: a frame of level 1 in play drawn in software at 1280x720
+//    with its interface, the display opened once;
+//  - first-drawn-frame/pyramid-step: the first frame of level 1 drawn on a display opened
+//    afresh, when every picture is new to it;
+//  - busy-frame/pyramid-step: a map with 100 walking enemies, 50 objects that cast two
+//    rays a frame, 100 coins and 50 blocks, all awake.
+// The program ends with one "ratio NAME: X.XXX" line for each. Before them, the usual
+// benchmark table gives the absolute times of building and playing level 1.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
-#include "game/level/LevelManager.h"
-#include "game/player/PlayerController.h"
-#include "platform/app/Engine.h"
-#include "platform/app/GameEntry.h"
-#include "platform/core/AssetPaths.h"
-#include "platform/data/SceneCatalog.h"
-#include "platform/input/Input.h"
-#include "platform/input/InputScript.h"
+#include "BoxPyramid.h"
+#include "LevelRun.h"
+#include "MapVariants.h"
+#include "SideBySide.h"
 #include "platform/render/Display.h"
 
 namespace {
 
-using leapling::LevelManager;
+using bench::LevelRun;
 
-constexpr float kFrame = 1.f / 60.f;
+constexpr uint64_t kLastFrame = 2400;  // 40 s: the whole scripted run
+constexpr int kLongMapCopies = 20;
+constexpr double kSecondsPerRatio = 3.0;
+
+const std::string& ScriptPath() {
+  static const std::string path = bench::SourcePath("tests/scenarios/level1_play.txt");
+  return path;
+}
+
+bench::ScratchFolder& Scratch() {
+  static bench::ScratchFolder folder;
+  return folder;
+}
 
 void SetUpOnce() {
   static bool done = false;
   if (done) return;
   done = true;
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  lp::AssetPaths::SetRoots({LEAPLING_SOURCE_DIR});
-  lp::RegisterEngineComponents();
-  // The game's own classes, map loader and report sections, as the program has them.
-  lp::RegisterGame();
-  std::string error;
-  if (!lp::LoadEngineSettings(&error)) throw std::runtime_error(error);
-  lp::SceneCatalog::SetEntries({{"1", "LevelShell.json", "levels/1.tmj"}});
+  bench::SetUpGameOnce();
+  bench::KeepDataIn(Scratch().File("data"));
+  std::string longMap = Scratch().File("long.tmj");
+  bench::MapVariants::Write(bench::MapVariants::Repeated(bench::SourcePath("scenes/levels/1.tmj"), kLongMapCopies),
+                            longMap);
+  lp::SceneCatalog::SetEntries({{"1", "LevelShell.json", "levels/1.tmj"}, {"long", "LevelShell.json", longMap}});
 }
 
-// One playing of level 1 with its script.
-class LevelRun {
+bool OpenDisplay(std::string* error) { return lp::Display::Instance().Open({.headless = true}, error); }
+
+// Plays `scene` frame by frame, starting over (outside the timing) whenever the run
+// would end within the next block; frames are drawn when `draw`.
+class PlayedLevel {
  public:
-  LevelRun() : script_(lp::InputScript::Load(std::string(LEAPLING_SOURCE_DIR) + "/tests/scenarios/level1_play.txt")) {
-    lp::Input::State().ReleaseAll();
-    world_ = std::make_unique<lp::World>();
-    world_->MakeCurrent();
-    lp::SceneCatalog::Install(*world_);
-    world_->LoadSceneNow("1");
-    world_->Step(kFrame);
-    level_ = world_->FindObjectOfType<LevelManager>();
-    level_->GameResumes();
-    // A new player gets the first level's tutorial first; the run closes it at once.
-    if (level_->gameState != LevelManager::GameStates::InGame) level_->GameResumesAfterTutorial();
+  PlayedLevel(std::string scene, bool draw) : scene_(std::move(scene)), draw_(draw) {}
+
+  bench::TimedJob Job(int framesPerBlock) {
+    return {[this] { Frame(); }, framesPerBlock, [this, framesPerBlock] { EnsureFrames(framesPerBlock); }};
   }
 
-  bool over() const {
-    return frame_ >= kFrames || level_->gameState != LevelManager::GameStates::InGame;
+  bool HasFrames(int frames) const { return run_ && run_->framesLeft() >= static_cast<uint64_t>(frames); }
+
+  void EnsureFrames(int frames) {
+    if (HasFrames(frames)) return;
+    run_.reset();
+    run_ = std::make_unique<LevelRun>(scene_, ScriptPath(), kLastFrame);
+    if (!run_->PlayUntilInPlay(kLastFrame)) throw std::runtime_error("level '" + scene_ + "' never comes into play");
   }
 
-  void Step() {
-    lp::InputState& input = lp::Input::State();
-    input.BeginFrame();
-    for (; next_ < script_.events().size() && script_.events()[next_].frame == frame_; ++next_) {
-      const lp::InputEvent& e = script_.events()[next_].event;
-      e.type == lp::InputEvent::Type::Press ? input.Press(e.action) : input.Release(e.action);
-    }
-    world_->Step(kFrame);
-    ++frame_;
+  void Frame() {
+    run_->Step();
+    if (draw_) lp::Display::Instance().DrawFrame(run_->world());
   }
-
-  lp::World& world() { return *world_; }
 
  private:
-  static constexpr uint64_t kFrames = 2200;  // about 37 s: the whole run
-  lp::InputScript script_;
-  std::unique_ptr<lp::World> world_;
-  LevelManager* level_ = nullptr;
-  uint64_t frame_ = 0;
-  size_t next_ = 0;
+  std::string scene_;
+  bool draw_;
+  std::unique_ptr<LevelRun> run_;
 };
 
-void RunFrames(benchmark::State& state, bool draw) {
-  SetUpOnce();
-  if (draw) {
-    std::string error;
-    if (!lp::Display::Instance().Open({.headless = true}, &error)) {
-      state.SkipWithError(error.c_str());
-      return;
-    }
+// The first frame of level 1 on a display that has drawn nothing yet.
+class FirstDrawnFrame {
+ public:
+  bench::TimedJob Job() {
+    return {[this] { Frame(); }, 1, [this] { Prepare(); }};
   }
-  auto run = std::make_unique<LevelRun>();
-  if (run->over()) {
-    state.SkipWithError("level 1 is not in play after resuming");
+
+ private:
+  void Prepare() {
+    run_.reset();
+    std::string error;
+    if (!OpenDisplay(&error)) throw std::runtime_error(error);
+    run_ = std::make_unique<LevelRun>("1", ScriptPath(), kLastFrame);
+  }
+  void Frame() {
+    run_->Step();
+    lp::Display::Instance().DrawFrame(run_->world());
+  }
+  std::unique_ptr<LevelRun> run_;
+};
+
+bench::TimedJob PyramidSteps(bench::BoxPyramid& pyramid, int stepsPerBlock) {
+  return {[&pyramid] { pyramid.Step(); }, stepsPerBlock, {}};
+}
+
+void PrintRatios() {
+  SetUpOnce();
+  bench::BoxPyramid pyramid;
+  PlayedLevel level1("1", false), longMap("long", false);
+  double level1Frame = bench::SideBySideRatio(level1.Job(200), PyramidSteps(pyramid, 2), kSecondsPerRatio);
+  double longMapFrame = bench::SideBySideRatio(longMap.Job(200), level1.Job(200), kSecondsPerRatio);
+  std::string error;
+  if (!OpenDisplay(&error)) throw std::runtime_error(error);
+  PlayedLevel drawn("1", true);
+  double drawnFrame = bench::SideBySideRatio(drawn.Job(20), PyramidSteps(pyramid, 20), kSecondsPerRatio);
+  FirstDrawnFrame first;
+  double firstFrame = bench::SideBySideRatio(first.Job(), PyramidSteps(pyramid, 20), kSecondsPerRatio);
+  lp::Display::Instance().Close();
+
+  bench::PrintRatio("level1-frame/pyramid-step", level1Frame);
+  std::printf("ratio busy-frame/pyramid-step: not measured yet: the busy map needs the walking enemy, coin and "
+              "block kinds, which the game does not have yet\n");
+  bench::PrintRatio("long-map-frame/level1-frame", longMapFrame);
+  bench::PrintRatio("drawn-frame/pyramid-step", drawnFrame);
+  bench::PrintRatio("first-drawn-frame/pyramid-step", firstFrame);
+}
+
+void BM_PyramidStep(benchmark::State& state) {
+  bench::BoxPyramid pyramid;
+  for (auto _ : state) pyramid.Step();
+}
+BENCHMARK(BM_PyramidStep)->Unit(benchmark::kMicrosecond);
+
+// Building a level from its files: the shell, the map's tiles, merged colliders and
+// objects, as detached trees (the part of a scene load that the map loader adds to).
+void BM_Build(benchmark::State& state, const char* scene) {
+  SetUpOnce();
+  for (auto _ : state) benchmark::DoNotOptimize(lp::SceneCatalog::Build(scene));
+}
+BENCHMARK_CAPTURE(BM_Build, Level1, "1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Build, LongMap, "long")->Unit(benchmark::kMillisecond);
+
+void BM_Frame(benchmark::State& state, const char* scene, bool draw) {
+  SetUpOnce();
+  std::string error;
+  if (draw && !OpenDisplay(&error)) {
+    state.SkipWithError(error.c_str());
     return;
   }
+  PlayedLevel level(scene, draw);
+  level.EnsureFrames(1);
   for (auto _ : state) {
-    if (run->over()) {
+    if (!level.HasFrames(1)) {
       state.PauseTiming();
-      run = std::make_unique<LevelRun>();
+      level.EnsureFrames(1);
       state.ResumeTiming();
     }
-    run->Step();
-    if (draw) lp::Display::Instance().DrawFrame(run->world());
+    level.Frame();
   }
   if (draw) lp::Display::Instance().Close();
 }
-
-// Building level 1 from its files: the shell, the map's tiles, merged colliders and
-// objects, as detached trees (the part of a scene load that the map loader adds to).
-void BM_Level1Build(benchmark::State& state) {
-  SetUpOnce();
-  for (auto _ : state) benchmark::DoNotOptimize(lp::SceneCatalog::Build("1"));
-}
-BENCHMARK(BM_Level1Build)->Unit(benchmark::kMillisecond);
-
-void BM_Level1FrameLogicPhysicsAnimation(benchmark::State& state) { RunFrames(state, false); }
-BENCHMARK(BM_Level1FrameLogicPhysicsAnimation)->Unit(benchmark::kMicrosecond);
-
-void BM_Level1FrameWithDrawing(benchmark::State& state) { RunFrames(state, true); }
-BENCHMARK(BM_Level1FrameWithDrawing)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Frame, Level1, "1", false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Frame, LongMap, "long", false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Frame, Level1Drawn, "1", true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  PrintRatios();
+  return 0;
+}

@@ -44,6 +44,7 @@ void World::MakeCurrent() { g_current = this; }
 void World::RegisterComponent(Component* c) {
   c->creationIndex_ = nextCreationIndex_++;
   c->passes_ = c->FramePasses();
+  if (c->HearsContacts()) ++c->gameObject_->contactListeners_;
   components_.push_back(c);
   pendingStart_.push_back(c);
 }
@@ -382,8 +383,7 @@ void World::DestroyNow(GameObject* object) {
       if (c->destroyed_) continue;
       // Runs the end-of-life hooks while the component is still reachable.
       if (c->awoken_) c->OnDestroy();
-      c->destroyed_ = true;
-      ++destroyedSinceCompaction_;
+      MarkDestroyed(c.get());
     }
     g->destroyed_ = true;
   }
@@ -396,7 +396,12 @@ void World::DestroyComponentNow(Component* c) {
     c->OnDisable();
   }
   if (c->awoken_) c->OnDestroy();
+  MarkDestroyed(c);
+}
+
+void World::MarkDestroyed(Component* c) {
   c->destroyed_ = true;
+  if (c->HearsContacts()) --c->gameObject_->contactListeners_;
   ++destroyedSinceCompaction_;
 }
 

@@ -120,6 +120,7 @@ class World {
   void FlushDestroyed();
   void DestroyNow(GameObject* object);
   void DestroyComponentNow(Component* c);
+  void MarkDestroyed(Component* c);
   void UnloadSceneObjects();
   void NotifyLayerChanged(GameObject* object);
   static std::unique_ptr<GameObject> CloneShape(const GameObject& original, RefRemap& remap,

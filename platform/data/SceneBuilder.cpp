@@ -151,6 +151,10 @@ void SceneBuilder::ApplyTransform(GameObject& object, const json& t, const std::
 Component& SceneBuilder::ComponentOfType(GameObject& object, const std::string& type, const std::string& objectPath) {
   for (const auto& c : object.components())
     if (type == c->TypeName()) return *c;
+  return AddComponentOfType(object, type, objectPath);
+}
+
+Component& SceneBuilder::AddComponentOfType(GameObject& object, const std::string& type, const std::string& objectPath) {
   const ComponentClass* cls = ComponentRegistry::Instance().Find(type);
   if (!cls) throw LoadError(Where(objectPath) + ": unknown component type '" + type + "'");
   return *object.AddComponent(cls->Create());

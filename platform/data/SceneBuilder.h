@@ -34,6 +34,9 @@ class SceneBuilder {
   void ApplyFields(Component& component, const nlohmann::json& fields, const std::string& objectPath);
   // The first component of `type` on `object`, added when there is none.
   Component& ComponentOfType(GameObject& object, const std::string& type, const std::string& objectPath);
+  // A new component of `type` on `object`, also when it has one already (a map loader
+  // puts many colliders on one object this way; scene files give one of each type).
+  Component& AddComponentOfType(GameObject& object, const std::string& type, const std::string& objectPath);
 
   // Map loaders name objects by number; a reference written as that number finds it.
   void RegisterObjectId(int id, GameObject* object) { objectIds_[id] = object; }

@@ -43,19 +43,21 @@ std::vector<nlohmann::json> TileLayerNodes::ChunkNodes(const Components& compone
   return nodes;
 }
 
-std::vector<nlohmann::json> TileLayerNodes::ColliderNodes(const std::vector<TileMerger::Box>& boxes, int height,
-                                                          const Components& components) {
-  std::vector<nlohmann::json> nodes;
+nlohmann::json TileLayerNodes::ColliderObjectNode(const Components& components) {
+  return {{"name", "Colliders"}, {"layer", components.colliderLayer}};
+}
+
+std::vector<nlohmann::json> TileLayerNodes::ColliderFields(const std::vector<TileMerger::Box>& boxes, int height,
+                                                           const Components& components) {
+  std::vector<nlohmann::json> fields;
   for (const auto& box : boxes) {
     float cx = box.column + box.width * 0.5f;
     float cy = height - box.row - box.height * 0.5f;
-    nlohmann::json collider = {{"type", components.collider}, {components.colliderSizeField, {box.width, box.height}}};
-    nodes.push_back({{"name", "Collider"},
-                     {"layer", components.colliderLayer},
-                     {"transform", {{"position", {cx, cy}}}},
-                     {"components", nlohmann::json::array({std::move(collider)})}});
+    fields.push_back({{"type", components.collider},
+                      {components.colliderSizeField, {box.width, box.height}},
+                      {components.colliderOffsetField, {cx, cy}}});
   }
-  return nodes;
+  return fields;
 }
 
 }  // namespace lp

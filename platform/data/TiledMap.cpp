@@ -194,13 +194,25 @@ class MapBuild {
       }
     TileLayerNodes::Components components = TileComponents();
     for (const json& chunk : nodes.ChunkNodes(components, sorting)) AddNode(chunk, root, where);
-    for (const json& box : TileLayerNodes::ColliderNodes(TileMerger::Merge(solid, width_, height_), height_, components))
-      AddNode(box, root, where);
+    AddColliders(TileMerger::Merge(solid, width_, height_), components, root, where);
   }
 
   TileLayerNodes::Components TileComponents() const {
-    return {options_.tilesComponent, options_.sortingField, options_.colliderComponent, options_.colliderSizeField,
-            options_.groundLayer};
+    return {options_.tilesComponent,    options_.sortingField,        options_.colliderComponent,
+            options_.colliderSizeField, options_.colliderOffsetField, options_.groundLayer};
+  }
+
+  void AddColliders(const std::vector<TileMerger::Box>& boxes, const TileLayerNodes::Components& components,
+                    GameObject* root, const std::string& where) {
+    if (boxes.empty()) return;
+    GameObject* holder = AddNode(TileLayerNodes::ColliderObjectNode(components), root, where);
+    std::string path = holder->Path();
+    try {
+      for (const json& fields : TileLayerNodes::ColliderFields(boxes, height_, components))
+        builder_.ApplyFields(builder_.AddComponentOfType(*holder, components.collider, path), fields, path);
+    } catch (const LoadError& e) {
+      throw LoadError(where + ": " + e.what());
+    }
   }
 
   void AddTile(TileLayerNodes& nodes, const TiledTileset::Tile& tile, uint32_t gid, int column, int row,

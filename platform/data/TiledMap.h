@@ -4,8 +4,8 @@
 //    they set;
 //  - each tile layer becomes one root object named after the layer: a child with a tile
 //    renderer for each chunk of 16 x 16 cells that has drawn tiles and, for solid
-//    tiles, a few static box colliders on the ground layer, made by merging runs of
-//    solid tiles;
+//    tiles, a child "Colliders" on the ground layer with a few static box colliders,
+//    made by merging runs of solid tiles;
 //  - each object of an object layer becomes a root object: a copy of the prefab its
 //    class (or type) names, placed with its bottom centre at the object's bottom
 //    centre (a point object: at the point), with its custom properties set as fields;
@@ -41,6 +41,7 @@ class TiledMap {
     // The component and fields of a static box collider.
     std::string colliderComponent = "BoxCollider2D";
     std::string colliderSizeField = "size";
+    std::string colliderOffsetField = "offset";
     // Receives the map's properties as {"name": value}; `mapName` is for messages.
     std::function<void(SceneBuilder& builder, const nlohmann::json& properties, const std::string& mapName)>
         applyMapProperties;
