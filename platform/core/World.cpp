@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/FieldCopy.h"
 
@@ -46,7 +47,6 @@ void World::RegisterComponent(Component* c) {
   c->passes_ = c->FramePasses();
   if (c->HearsContacts()) ++c->gameObject_->contactListeners_;
   components_.push_back(c);
-  pendingStart_.push_back(c);
 }
 
 size_t World::ComponentsInPass(uint8_t pass) const {
@@ -60,6 +60,7 @@ size_t World::ComponentsInPass(uint8_t pass) const {
 
 void World::NoteHooked(Component* c, bool hooked) {
   // Only what is enabled in an active object can be visited, so only that is listed.
+  if (!c->started_) hooked ? startsDue_.Insert(c) : startsDue_.Erase(c);
   for (auto [pass, list] : {std::pair{Component::kFixedUpdatePass, &fixedUpdaters_},
                             std::pair{Component::kUpdatePass, &updaters_},
                             std::pair{Component::kLateUpdatePass, &lateUpdaters_}}) {
@@ -300,14 +301,12 @@ void World::ForEachLiveComponent(ComponentList& pass, Hook hook) {
 
 void World::RunPendingStarts() {
   // Start may make more objects; those are started in the same pass.
-  for (size_t i = 0; i < pendingStart_.size(); ++i) {
-    Component* c = pendingStart_[i];
-    if (!c || c->started_ || c->destroyed_) continue;
-    if (!c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
+  startsDue_.ForEachCreatedBefore(std::numeric_limits<uint64_t>::max(), [this](Component* c) {
+    if (c->started_ || c->destroyed_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) return;
     c->started_ = true;
+    startsDue_.Erase(c);
     c->Start();
-  }
-  std::erase_if(pendingStart_, [](Component* c) { return !c || c->started_ || c->destroyed_; });
+  });
 }
 
 void World::RunFixedSteps() {
@@ -421,7 +420,6 @@ void World::FlushDestroyed() {
   if (destroyedSinceCompaction_ == 0) return;
   std::erase_if(movedObjects_, [](GameObject* g) { return g->destroyed_; });
   std::erase_if(components_, [](Component* c) { return c->destroyed_; });
-  std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
   std::erase_if(roots_, [](auto& g) { return g->destroyed_; });
   for (auto& r : roots_) Prune(r.get());
   destroyedSinceCompaction_ = 0;

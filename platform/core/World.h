@@ -133,7 +133,8 @@ class World {
   std::vector<Component*> components_;
   // The enabled components of active objects whose class takes part in each pass.
   ComponentList fixedUpdaters_, updaters_, lateUpdaters_;
-  std::vector<Component*> pendingStart_;
+  // The enabled components of active objects that have not started yet.
+  ComponentList startsDue_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingDestroyComponents_;
   std::vector<GameObject*> movedObjects_;
