@@ -1,6 +1,7 @@
 #include "game/audio/GameSoundManager.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/EngineContext.h"
 #include "platform/core/GameObject.h"
 
 namespace leapling {
@@ -41,10 +42,12 @@ std::map<std::string, int> MakeZeroCounts() {
   return counts;
 }
 
-std::map<std::string, int>& Counts() {
-  static std::map<std::string, int> counts = MakeZeroCounts();
-  return counts;
-}
+// Kept for the whole run, across scenes, for the report.
+struct PlayCountsOfRun {
+  std::map<std::string, int> counts = MakeZeroCounts();
+};
+
+std::map<std::string, int>& Counts() { return lp::EngineContext::Current().Get<PlayCountsOfRun>().counts; }
 
 }  // namespace
 
@@ -99,6 +102,5 @@ void GameSoundManager::UnPause() {
 
 const std::map<std::string, int>& GameSoundManager::PlayCounts() { return Counts(); }
 
-void GameSoundManager::ResetPlayCounts() { Counts() = MakeZeroCounts(); }
 
 }  // namespace leapling

@@ -9,6 +9,8 @@
 
 #include "platform/core/World.h"
 #include "platform/data/JsonFile.h"
+#include "platform/data/MapProperties.h"
+#include "platform/data/SceneBuilder.h"
 #include "platform/data/SvgSize.h"
 #include "platform/data/TileMerger.h"
 #include "platform/data/TiledProperties.h"
@@ -46,8 +48,7 @@ class MapBuild {
     layerCount_ = CountLayers(map["layers"]);
     CollectObjectIds(map["layers"]);
     BuildLayers(map["layers"], "");
-    if (options_.applyMapProperties)
-      options_.applyMapProperties(builder_, TiledProperties::Read(map, mapName_ + ": map"), mapName_);
+    MapProperties::Apply(builder_, TiledProperties::Read(map, mapName_ + ": map"), options_.mapProperties, mapName_);
   }
 
  private:
@@ -359,8 +360,11 @@ class MapBuild {
 }  // namespace
 
 void TiledMap::Build(SceneBuilder& builder, const std::string& mapPath, const Options& options) {
+  std::string scene = builder.currentSource();
+  builder.SetCurrentSource(mapPath);
   try {
     MapBuild(builder, mapPath, options).Run();
+    builder.SetCurrentSource(scene);
   } catch (const nlohmann::json::exception& e) {
     // A value of the wrong kind somewhere the checks above do not look (a name that is a
     // number, say): still a bad map, not a crash.

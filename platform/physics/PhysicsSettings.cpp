@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/AssetPaths.h"
+#include "platform/core/EngineContext.h"
 #include "platform/core/Layers.h"
 #include "platform/core/World.h"
 #include "platform/data/JsonFile.h"
@@ -96,10 +97,7 @@ std::optional<std::string> FindFile(const std::string& path) {
 
 }  // namespace
 
-PhysicsSettings& PhysicsSettings::Current() {
-  static PhysicsSettings settings;
-  return settings;
-}
+PhysicsSettings& PhysicsSettings::Current() { return EngineContext::Current().Get<PhysicsSettings>(); }
 
 std::array<uint32_t, PhysicsSettings::kLayerCount> PhysicsSettings::AllMeet() {
   std::array<uint32_t, kLayerCount> all;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <optional>
 
+#include "platform/core/EngineContext.h"
 #include "platform/store/UserDataFolder.h"
 
 namespace lp {
@@ -16,10 +17,7 @@ struct AnalyticsState {
   bool fileTried = false;
 };
 
-AnalyticsState& State() {
-  static AnalyticsState state;
-  return state;
-}
+AnalyticsState& State() { return EngineContext::Current().Get<AnalyticsState>(); }
 
 // Opens the output file once; events go to memory only when it cannot be opened.
 std::ofstream* OutputFile() {

@@ -13,6 +13,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "platform/core/EngineContext.h"
+
 namespace lp {
 
 namespace {
@@ -98,10 +100,7 @@ KeyValueStore::~KeyValueStore() {
   if (dirty_) Flush();
 }
 
-KeyValueStore& KeyValueStore::Shared() {
-  static KeyValueStore store;
-  return store;
-}
+KeyValueStore& KeyValueStore::Shared() { return EngineContext::Current().Get<KeyValueStore>(); }
 
 bool KeyValueStore::IsValidKey(const std::string& key) {
   if (key.empty() || key[0] == '#') return false;

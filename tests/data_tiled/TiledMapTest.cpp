@@ -9,6 +9,7 @@
 #include "platform/core/Layers.h"
 #include "platform/core/World.h"
 #include "platform/data/PrefabLibrary.h"
+#include "platform/data/SceneBuilder.h"
 #include "platform/data/TiledMap.h"
 
 namespace {
@@ -49,6 +50,30 @@ class Critter : public lp::Component {
   }
 };
 
+// What a level shell holds for the map's own properties to set.
+class Settings : public lp::Component {
+  LP_COMPONENT(Settings)
+ public:
+  int levelNumber = 0;
+  bool isWater = false;
+  std::string sky;
+  float speed = 1;
+  void Reflect(lp::FieldVisitor& v) override {
+    v.Field("levelNumber", levelNumber, lp::FieldRange{1, 60});
+    v.Field("isWater", isWater);
+    v.Field("sky", sky);
+    v.Field("speed", speed);
+  }
+};
+
+// A marker a map object must be wired to.
+class Pointer : public lp::Component {
+  LP_COMPONENT(Pointer)
+ public:
+  lp::GameObject* target = nullptr;
+  void Reflect(lp::FieldVisitor& v) override { v.Required("target", target); }
+};
+
 json Property(const char* name, const char* type, json value) {
   return {{"name", name}, {"type", type}, {"value", std::move(value)}};
 }
@@ -60,6 +85,8 @@ class TiledMapTest : public ::testing::Test {
     registry.Register<TileSprite>();
     registry.Register<TileBox>();
     registry.Register<Critter>();
+    registry.Register<Settings>();
+    registry.Register<Pointer>();
     std::array<std::string, lp::Layers::kCount> names{};
     names[6] = "Ground";
     lp::Layers::SetNames(names);
@@ -77,9 +104,10 @@ class TiledMapTest : public ::testing::Test {
              {{"id", 1}, {"image", "../../assets/sprites/tiles/flower.svg"}}}}});
     options_.spriteComponent = "TileSprite";
     options_.colliderComponent = "TileBox";
-    options_.applyMapProperties = [this](lp::SceneBuilder&, const json& properties, const std::string&) {
-      mapProperties_ = properties;
-    };
+    WriteText("scenes/prefabs/Pointer.json", R"({"name": "Pointer", "components": [{"type": "Pointer"}]})");
+    options_.mapProperties = {{"levelNumber", "Settings", "levelNumber", {}},
+                              {"isWater", "Settings", "isWater", {}},
+                              {"look", "Settings", "sky", {{"green", "#8fd3ff"}, {"ice", "#cdeeff"}}}};
   }
   void TearDown() override {
     lp::PrefabLibrary::Clear();
@@ -107,6 +135,7 @@ class TiledMapTest : public ::testing::Test {
   std::vector<std::unique_ptr<lp::GameObject>> Build(const json& map) {
     Write("scenes/levels/test.tmj", map);
     lp::SceneBuilder builder("scenes/Shell.json");
+    builder.AddDocument(json::parse(R"({"objects": [{"name": "Level", "components": [{"type": "Settings"}]}]})"));
     lp::TiledMap::Build(builder, (root_ / "scenes/levels/test.tmj").string(), options_);
     return builder.Finish();
   }
@@ -128,7 +157,6 @@ class TiledMapTest : public ::testing::Test {
 
   std::filesystem::path root_;
   lp::TiledMap::Options options_;
-  json mapProperties_;
 };
 
 TEST_F(TiledMapTest, SolidTilesBecomeFewMergedBoxesOnTheGroundLayer) {
@@ -194,9 +222,50 @@ TEST_F(TiledMapTest, ObjectsBecomePrefabInstancesWithTheirPropertiesAndReference
   EXPECT_EQ(byClass->transform()->localPosition(), (lp::Vector3{0, 2, 0}));
 }
 
-TEST_F(TiledMapTest, MapPropertiesGoToTheGameCallback) {
-  Build(Map(json::array()));
-  EXPECT_EQ(mapProperties_, (json{{"levelNumber", 4}, {"isWater", true}}));
+TEST_F(TiledMapTest, MapPropertiesSetTheFieldsTheyNameInTheScene) {
+  json map = Map(json::array());
+  map["properties"].push_back(Property("look", "string", "ice"));
+  map["properties"].push_back(Property("Settings.speed", "float", 2.5));
+  auto roots = Build(map);
+  const Settings* settings = Root(roots, "Level")->GetComponent<Settings>();
+  EXPECT_EQ(settings->levelNumber, 4);
+  EXPECT_TRUE(settings->isWater);
+  EXPECT_EQ(settings->sky, "#cdeeff") << "a look stands for its colour";
+  EXPECT_FLOAT_EQ(settings->speed, 2.5f);
+}
+
+TEST_F(TiledMapTest, AMapPropertyThatSetsNothingOrABadValueNamesTheMapAndTheProperty) {
+  struct Case {
+    json property;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {Property("levelNumbr", "int", 3), "map property 'levelNumbr': not a setting of this map (levelNumber, "},
+      {Property("look", "string", "candy"), "map property 'look': unknown value \"candy\" (one of: green ice)"},
+      {Property("levelNumber", "int", 61), "map property 'levelNumber': scenes/Shell.json: object 'Level', "
+                                           "Settings.levelNumber: expected a number from 1 to 60, got 61"},
+      {Property("Boss.health", "int", 3), "map property 'Boss.health': the scene the map is built into has no Boss"},
+  };
+  for (const auto& c : cases) {
+    json map = Map(json::array());
+    map["properties"].push_back(c.property);
+    std::string error = BuildError(map);
+    EXPECT_NE(error.find("test.tmj: " + std::string(c.expected)), std::string::npos) << error;
+  }
+}
+
+TEST_F(TiledMapTest, ARequiredReferenceLeftEmptyOnAMapObjectNamesTheMapTheObjectAndTheField) {
+  json wired = {{"id", 7}, {"name", "Arrow"}, {"type", "Pointer"}, {"point", true}, {"x", 32}, {"y", 64},
+                {"properties", {Property("target", "object", 8)}}};
+  json marker = {{"id", 8}, {"name", "Spot"}, {"point", true}, {"x", 96}, {"y", 64}};
+  auto roots = Build(Map({wired, marker}));
+  EXPECT_EQ(Root(roots, "Arrow")->GetComponent<Pointer>()->target, Root(roots, "Spot"));
+
+  wired.erase("properties");
+  std::string error = BuildError(Map({wired, marker}));
+  EXPECT_NE(error.find("test.tmj: object 'Arrow', Pointer.target: required, but nothing is wired to it"),
+            std::string::npos)
+      << error;
 }
 
 TEST_F(TiledMapTest, LayerSettingsDecideWhatIsDrawnAndWhatCollides) {

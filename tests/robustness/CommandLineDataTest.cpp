@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ProgramRun.h"
-#include "TemporaryFolder.h"
+#include "support/ProgramRun.h"
+#include "support/TemporaryFolder.h"
 
 namespace lp::robustness {
 namespace {
+
+using lp::testing::ProgramRun;
+using lp::testing::TemporaryFolder;
 
 namespace fs = std::filesystem;
 

@@ -11,11 +11,14 @@
 #include <nlohmann/json.hpp>
 
 #include "DataSandbox.h"
-#include "ProgramRun.h"
-#include "TemporaryFolder.h"
+#include "support/ProgramRun.h"
+#include "support/TemporaryFolder.h"
 
 namespace lp::robustness {
 namespace {
+
+using lp::testing::ProgramRun;
+using lp::testing::TemporaryFolder;
 
 namespace fs = std::filesystem;
 
@@ -67,7 +70,7 @@ TEST_F(CorruptSaveTest, AGarbledStoreIsMovedAsideWithItsBytesAndPlayGoesOn) {
     WriteStore(bytes);
     ProgramRun run = Play();
     ExpectPlayedOnFromDefaults(run, StorePath(), AsidePath());
-    EXPECT_EQ(ReadWholeFile(AsidePath()), bytes);
+    EXPECT_EQ(TemporaryFolder::Read(AsidePath()), bytes);
     fs::remove(AsidePath());
   }
 }
@@ -77,7 +80,7 @@ TEST_F(CorruptSaveTest, AStoreThatIsAFolderIsMovedAsideWhole) {
   std::ofstream(StorePath() + "/keep.txt") << "mine";
   ProgramRun run = Play();
   ExpectPlayedOnFromDefaults(run, StorePath(), AsidePath());
-  EXPECT_EQ(ReadWholeFile(AsidePath() + "/keep.txt"), "mine");
+  EXPECT_EQ(TemporaryFolder::Read(AsidePath() + "/keep.txt"), "mine");
 }
 
 TEST_F(CorruptSaveTest, AStoreThatIsANamedPipeIsMovedAsideInsteadOfWaitedOn) {
@@ -101,7 +104,7 @@ TEST_F(CorruptSaveTest, AnUnreadableStoreIsMovedAsideUntouched) {
   ExpectPlayedOnFromDefaults(run, StorePath(), AsidePath());
   EXPECT_NE(run.err.find("cannot be read"), std::string::npos) << run.err;
   fs::permissions(AsidePath(), fs::perms::owner_read);
-  EXPECT_EQ(ReadWholeFile(AsidePath()), bytes);
+  EXPECT_EQ(TemporaryFolder::Read(AsidePath()), bytes);
 }
 
 }  // namespace

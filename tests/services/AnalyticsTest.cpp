@@ -3,15 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "platform/store/UserDataFolder.h"
-#include "store/TempFolder.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
+
+using lp::testing::TemporaryFolder;
 
 using lp::Analytics;
 
 class AnalyticsTest : public ::testing::Test {
  protected:
-  TempFolder folder;
+  TemporaryFolder folder;
   void SetUp() override {
     Analytics::Reset();
     lp::UserDataFolder::SetOverride(folder.path());
@@ -23,14 +25,14 @@ class AnalyticsTest : public ::testing::Test {
 };
 
 TEST_F(AnalyticsTest, EventsAreAppendedAsJsonLinesInTheUserDataFolder) {
-  const std::string file = folder.File(Analytics::kDefaultFileName);
-  TempFolder::Write(file, "{\"event\":\"FromAnEarlierRun\",\"params\":{}}\n");
+  const std::string file = (folder / Analytics::kDefaultFileName);
+  TemporaryFolder::WriteFile(file, "{\"event\":\"FromAnEarlierRun\",\"params\":{}}\n");
 
   Analytics::LogEvent("LevelStarted", {{"level_no", 3}});
   Analytics::LogEvent("RateNo", {{"level_no", 21}, {"answer", std::string("later")}, {"score", 0.5}, {"first", true}});
   Analytics::LogEvent("TutorialEnded");
 
-  EXPECT_EQ(TempFolder::Read(file),
+  EXPECT_EQ(TemporaryFolder::Read(file),
             "{\"event\":\"FromAnEarlierRun\",\"params\":{}}\n"
             "{\"event\":\"LevelStarted\",\"params\":{\"level_no\":3}}\n"
             "{\"event\":\"RateNo\",\"params\":{\"level_no\":21,\"answer\":\"later\",\"score\":0.5,\"first\":true}}\n"
@@ -46,13 +48,13 @@ TEST_F(AnalyticsTest, ThisRunsEventsAreKeptInMemoryEvenWithoutAFile) {
       {"LevelEnded", {{"level_no", 1}}},
   };
   EXPECT_EQ(Analytics::EventsThisRun(), expected);
-  EXPECT_FALSE(std::filesystem::exists(folder.File(Analytics::kDefaultFileName)));
+  EXPECT_FALSE(std::filesystem::exists((folder / Analytics::kDefaultFileName)));
   Analytics::Reset();
   EXPECT_TRUE(Analytics::EventsThisRun().empty());
 }
 
 TEST_F(AnalyticsTest, UnwritableFileDoesNotLoseTheEvents) {
-  Analytics::SetOutputFile(folder.File("missing-folder/analytics.jsonl"));
+  Analytics::SetOutputFile((folder / "missing-folder/analytics.jsonl"));
   Analytics::LogEvent("PlayerReborns", {{"level_no", 7}});
   EXPECT_EQ(Analytics::EventsThisRun().size(), 1u);
 }
