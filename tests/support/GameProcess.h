@@ -4,7 +4,8 @@
 // (lp::EngineContext), the data folders are the source tree and the build's generated/
 // folder, the player's data folder (store, analytics, screenshots) is a fresh temporary
 // one, and the engine and the game make the same registration calls as in the program
-// (lp::StartEngine with lp::RegisterGame). Everything is dropped again at the end.
+// (lp::StartEngine with lp::RegisterGame). Everything is dropped again at the end. One at
+// a time: a second would empty the registries under the first.
 #include <map>
 #include <string>
 
@@ -25,6 +26,7 @@ class GameProcess {
   const lp::GameHooks& hooks() const { return hooks_; }
 
  private:
+  static inline bool alive_ = false;
   lp::testing::TemporaryFolder data_;
   lp::GameHooks hooks_;
 };
