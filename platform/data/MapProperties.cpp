@@ -17,11 +17,9 @@ Component& ShellComponent(SceneBuilder& builder, const std::string& type, const 
 void SetField(SceneBuilder& builder, const std::string& type, const std::string& field, const json& value,
               const std::string& where) {
   Component& c = ShellComponent(builder, type, where);
-  try {
-    builder.ApplyFields(c, json{{field, value}}, c.gameObject()->Path());
-  } catch (const LoadError& e) {
-    throw LoadError(where + ": " + e.what());
-  }
+  // A bad value is the map's fault, not the shell's, also when a reference resolves later.
+  SceneBuilder::BlameScope blame(builder, where, c.gameObject()->Path());
+  builder.ApplyFields(c, json{{field, value}}, c.gameObject()->Path());
 }
 
 json Translated(const TiledMap::PropertyTarget& target, const json& value, const std::string& where) {

@@ -54,8 +54,8 @@ TEST(LevelMapLoaderTest, WhatAMapMayNotSayIsALoadErrorNamingTheMap) {
   LevelMap twoHeroes({".H.H", "####"});
   const Case cases[] = {
       {"more seconds than the clock shows", LevelMap::Flat().Property("GameSecAllowed", 350),
-       "broken.tmj: map property 'GameSecAllowed': scenes/LevelShell.json: object 'LevelManager', "
-       "LevelManager.GameSecAllowed: expected a number from 0 to 349, got 350"},
+       "broken.tmj: map property 'GameSecAllowed', LevelManager.GameSecAllowed: expected a number from 0 to 349, "
+       "got 350"},
       {"an unknown look", LevelMap::Flat().Property("look", "candy"),
        "broken.tmj: map property 'look': unknown value \"candy\" (one of: green ice desert"},
       {"a setting the level does not have", LevelMap::Flat().Property("levelNumbr", 3),
