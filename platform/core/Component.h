@@ -22,6 +22,7 @@
 // loads always take effect at the end of the frame.
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/Field.h"
 
@@ -34,17 +35,41 @@ class World;
 
 // Declares the class's registered name and lets Instantiate make a fresh copy of it.
 // Put it in the public part of every component class.
-#define LP_COMPONENT(ClassName)                                                 \
- public:                                                                        \
-  static constexpr const char* kTypeName = #ClassName;                          \
-  const char* TypeName() const override { return kTypeName; }                   \
-  std::unique_ptr<::lp::Component> CreateEmpty() const override {               \
-    return std::make_unique<ClassName>();                                       \
-  }
+// It also counts the live components whose class hears OnTriggerStay2D, so that the
+// physics can skip stays that nobody hears.
+#define LP_COMPONENT(ClassName)                                                                    \
+ public:                                                                                           \
+  static constexpr const char* kTypeName = #ClassName;                                             \
+  const char* TypeName() const override { return kTypeName; }                                      \
+  std::unique_ptr<::lp::Component> CreateEmpty() const override {                                  \
+    return std::make_unique<ClassName>();                                                          \
+  }                                                                                                \
+                                                                                                   \
+ private:                                                                                          \
+  ::lp::Component::StayHearing lpStayHearing_{                                                      \
+      !std::is_same_v<decltype(&ClassName::OnTriggerStay2D), void (::lp::Component::*)(::lp::Collider2D*)>}; \
+                                                                                                   \
+ public:
 
 class Component {
  public:
   static constexpr const char* kTypeName = "Component";
+
+  // Counts, while it lives, one component whose class overrides OnTriggerStay2D.
+  class StayHearing {
+   public:
+    explicit StayHearing(bool hears) : hears_(hears) { count_ += hears ? 1 : 0; }
+    ~StayHearing() { count_ -= hears_ ? 1 : 0; }
+    StayHearing(const StayHearing&) = delete;
+    StayHearing& operator=(const StayHearing&) = delete;
+    // Live components (in any world, or in none) whose class hears stays.
+    static int Count() { return count_; }
+
+   private:
+    bool hears_;
+    static inline int count_ = 0;
+  };
+
   Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
