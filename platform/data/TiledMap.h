@@ -1,9 +1,10 @@
 #pragma once
 // Builds a Tiled JSON map (.tmj, orthogonal, finite) into the scene being built:
 //  - map properties set fields of the scene the map is built into, as Options says;
-//  - each tile layer becomes one root object named after the layer: a child per drawn
-//    tile (a sprite) and, for solid tiles, a few static box colliders on the ground
-//    layer, made by merging runs of solid tiles;
+//  - each tile layer becomes one root object named after the layer: a child with a tile
+//    renderer for each chunk of 16 x 16 cells that has drawn tiles and, for solid
+//    tiles, a few static box colliders on the ground layer, made by merging runs of
+//    solid tiles;
 //  - each object of an object layer becomes a root object: a copy of the prefab its
 //    class (or type) names, placed with its bottom centre at the object's bottom
 //    centre (a point object: at the point), with its custom properties set as fields;
@@ -44,6 +45,9 @@ class TiledMap {
     // The point of a sprite that sits at its object's position, as a fraction of its
     // width and height from the bottom left.
     Vector2 spritePivot{0.5f, 0.5f};
+    // The component that draws the tiles of a chunk, with the fields "sprites", "tiles"
+    // and "positions" (see TilemapRenderer) and `sortingField`.
+    std::string tilesComponent = "TilemapRenderer";
     // The component and fields of a static box collider.
     std::string colliderComponent = "BoxCollider2D";
     std::string colliderSizeField = "size";
