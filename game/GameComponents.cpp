@@ -1,6 +1,7 @@
 #include "game/GameComponents.h"
 
 #include "game/audio/GameAudioComponents.h"
+#include "game/enemies/EnemyComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/player/PlayerComponents.h"
 #include "game/progress/ProgressComponents.h"
@@ -12,6 +13,7 @@ void RegisterGameComponents() {
   RegisterProgressComponents();
   RegisterGameAudioComponents();
   RegisterLevelComponents();
+  RegisterEnemyComponents();
   RegisterPlayerComponents();
   RegisterUiComponents();
 }

@@ -12,6 +12,7 @@
 
 #include "platform/core/ComponentList.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Printable.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/WorldSystem.h"
@@ -19,9 +20,11 @@
 namespace lp {
 
 // Bad content found while loading: names the file, the object path and the field.
+// What the message echoes of the file is shown with its control characters escaped
+// (Printable), so a broken file cannot drive the terminal that shows the message.
 class LoadError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit LoadError(const std::string& message) : std::runtime_error(Printable(message)) {}
 };
 
 struct RefRemap;

@@ -1,9 +1,12 @@
 #include "platform/data/SceneBuilder.h"
 
+#include <utility>
+
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Layers.h"
 #include "platform/core/World.h"
 #include "platform/data/FieldJson.h"
+#include "platform/data/JsonFile.h"
 #include "platform/data/PrefabLibrary.h"
 
 namespace lp {
@@ -28,10 +31,21 @@ std::string FieldNames(const FieldList& fields) {
 }
 }  // namespace
 
-SceneBuilder::SceneBuilder(std::string sourceName) : sourceName_(std::move(sourceName)) {}
+SceneBuilder::SceneBuilder(std::string sourceName) : sourceName_(std::move(sourceName)), currentSource_(sourceName_) {}
+
+SceneBuilder::BlameScope::BlameScope(SceneBuilder& builder, std::string where, std::string blamedPath)
+    : builder_(builder),
+      previousWhere_(std::exchange(builder.blame_, std::move(where))),
+      previousPath_(std::exchange(builder.blamedPath_, std::move(blamedPath))) {}
+
+SceneBuilder::BlameScope::~BlameScope() {
+  builder_.blame_ = std::move(previousWhere_);
+  builder_.blamedPath_ = std::move(previousPath_);
+}
 
 std::string SceneBuilder::Where(const std::string& objectPath) const {
-  return sourceName_ + ": object '" + objectPath + "'";
+  if (blame_.empty()) return sourceName_ + ": object '" + objectPath + "'";
+  return objectPath == blamedPath_ ? blame_ : blame_ + ", object '" + objectPath + "'";
 }
 
 void SceneBuilder::AddDocument(const json& document) {
@@ -43,6 +57,7 @@ void SceneBuilder::AddDocument(const json& document) {
 GameObject* SceneBuilder::Attach(std::unique_ptr<GameObject> object, GameObject* parent) {
   if (parent) return parent->AddChild(std::move(object));
   roots_.push_back(std::move(object));
+  rootSources_.push_back(currentSource_);
   return roots_.back().get();
 }
 
@@ -119,7 +134,7 @@ void SceneBuilder::ApplyNode(GameObject& object, const json& node) {
 void SceneBuilder::ApplyLayer(GameObject& object, const json& layer, const std::string& where) {
   std::optional<int> index;
   if (layer.is_string()) index = Layers::Find(layer.get<std::string>());
-  if (layer.is_number_integer() && layer.get<int>() >= 0 && layer.get<int>() < Layers::kCount) index = layer.get<int>();
+  if (JsonFile::IsWholeNumberWithin(layer, 0, Layers::kCount - 1)) index = layer.get<int>();
   if (!index) throw LoadError(where + ": layer " + layer.dump() + " is not a layer name or a number 0-31");
   object.SetLayer(*index);
 }
@@ -184,19 +199,22 @@ void SceneBuilder::ApplyFields(Component& component, const json& fields, const s
 }
 
 namespace {
-Component* FindInTree(const GameObject& object, const std::string& typeName) {
+void CollectInTree(const GameObject& object, const std::string& typeName, std::vector<Component*>& found) {
   for (const auto& c : object.components())
-    if (typeName == c->TypeName()) return c.get();
-  for (const auto& child : object.children())
-    if (Component* c = FindInTree(*child, typeName)) return c;
-  return nullptr;
+    if (typeName == c->TypeName()) found.push_back(c.get());
+  for (const auto& child : object.children()) CollectInTree(*child, typeName, found);
 }
 }  // namespace
 
 Component* SceneBuilder::FindComponentOfType(const std::string& typeName) const {
-  for (const auto& r : roots_)
-    if (Component* c = FindInTree(*r, typeName)) return c;
-  return nullptr;
+  std::vector<Component*> found = FindComponentsOfType(typeName);
+  return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Component*> SceneBuilder::FindComponentsOfType(const std::string& typeName) const {
+  std::vector<Component*> found;
+  for (const auto& r : roots_) CollectInTree(*r, typeName, found);
+  return found;
 }
 
 GameObject* SceneBuilder::FindRoot(const std::string& path) const {
@@ -230,7 +248,7 @@ void SceneBuilder::Resolve(const PendingReference& ref) {
     target = ResolvePath(v.get<std::string>(), ref.holder);
     if (!target) throw LoadError(ref.where + ": no object '" + v.get<std::string>() + "' in this file");
   } else if (v.is_number_integer()) {
-    auto it = objectIds_.find(v.get<int>());
+    auto it = JsonFile::IsWholeNumberWithin(v, INT32_MIN, INT32_MAX) ? objectIds_.find(v.get<int>()) : objectIds_.end();
     if (it == objectIds_.end()) throw LoadError(ref.where + ": no map object with id " + v.dump());
     target = it->second;
   } else if (v.is_object()) {
@@ -263,9 +281,38 @@ void SceneBuilder::Resolve(const PendingReference& ref) {
   }
 }
 
-std::vector<std::unique_ptr<GameObject>> SceneBuilder::Finish() {
+void SceneBuilder::ResolveAll() {
   for (const auto& ref : references_) Resolve(ref);
   references_.clear();
+}
+
+void SceneBuilder::CheckRequired(const GameObject& object, const std::string& source) const {
+  for (const auto& component : object.components()) {
+    FieldList fields;
+    component->Reflect(fields);
+    for (const auto& [name, field] : fields.entries) {
+      if (!field.required) continue;
+      bool empty = field.kind == FieldKind::ObjectRef      ? field.As<GameObject*>() == nullptr
+                   : field.kind == FieldKind::ComponentRef ? field.component->get() == nullptr
+                                                           : false;
+      if (empty)
+        throw LoadError(source + ": object '" + object.Path() + "', " + component->TypeName() + "." + name +
+                        ": required, but nothing is wired to it");
+    }
+  }
+  for (const auto& child : object.children()) CheckRequired(*child, source);
+}
+
+std::vector<std::unique_ptr<GameObject>> SceneBuilder::Finish() {
+  ResolveAll();
+  for (size_t i = 0; i < roots_.size(); ++i) CheckRequired(*roots_[i], rootSources_[i]);
+  rootSources_.clear();
+  return std::move(roots_);
+}
+
+std::vector<std::unique_ptr<GameObject>> SceneBuilder::FinishTemplate() {
+  ResolveAll();
+  rootSources_.clear();
   return std::move(roots_);
 }
 

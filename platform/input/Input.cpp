@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/EngineContext.h"
+
 namespace lp {
 
 namespace {
@@ -71,9 +73,6 @@ void InputState::NotifyClicked(const std::string& objectName) {
   if (observer_) observer_(InputEvent{InputEvent::Type::Click, Action::Left, objectName});
 }
 
-InputState& Input::State() {
-  static InputState state;
-  return state;
-}
+InputState& Input::State() { return EngineContext::Current().Get<InputState>(); }
 
 }  // namespace lp

@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "platform/core/FileHandle.h"
-#include "platform/core/Printable.h"
 
 namespace lp {
 
@@ -47,14 +46,14 @@ class LineParser {
       return input;
     }
     if (verb != "press" && verb != "release")
-      Fail("unknown verb \"" + Printable(verb) + "\" (expected press, release or click)");
+      Fail("unknown verb \"" + verb + "\" (expected press, release or click)");
     std::string extra;
     std::string name = FirstWord(argument, extra);
     if (name.empty()) Fail(verb + " needs an input name (left, right, jump, shoot, back, screenshot)");
-    if (!extra.empty()) Fail("unexpected \"" + Printable(extra) + "\" after the input name");
+    if (!extra.empty()) Fail("unexpected \"" + extra + "\" after the input name");
     auto action = ActionFromName(name);
     if (!action)
-      Fail("unknown input name \"" + Printable(name) + "\" (expected left, right, jump, shoot, back or screenshot)");
+      Fail("unknown input name \"" + name + "\" (expected left, right, jump, shoot, back or screenshot)");
     input.event = InputEvent{verb == "press" ? InputEvent::Type::Press : InputEvent::Type::Release, *action, {}};
     return input;
   }
@@ -66,7 +65,7 @@ class LineParser {
     uint64_t frame = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), frame);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-      Fail("frame \"" + Printable(text) + "\" is not a number (expected a frame count from 0)");
+      Fail("frame \"" + text + "\" is not a number (expected a frame count from 0)");
     return frame;
   }
 

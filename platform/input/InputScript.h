@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+
+#include "platform/core/Printable.h"
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -21,9 +23,10 @@
 namespace lp {
 
 // A script that cannot be read: the message names the source, the line and the fault.
+// What the message echoes of the script is shown with control characters escaped.
 class InputScriptError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit InputScriptError(const std::string& message) : std::runtime_error(Printable(message)) {}
 };
 
 struct ScriptedInput {

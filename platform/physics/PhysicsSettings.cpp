@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/AssetPaths.h"
+#include "platform/core/EngineContext.h"
 #include "platform/core/FileHandle.h"
 #include "platform/core/Layers.h"
 #include "platform/core/World.h"
@@ -50,7 +51,7 @@ int LayerOf(const std::string& text, const LayerNames& names, const std::string&
 }
 
 Vector2 ReadGravity(const Json& value, const std::string& where) {
-  if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+  if (!value.is_array() || value.size() != 2 || !JsonFile::IsFloat(value[0]) || !JsonFile::IsFloat(value[1]))
     throw LoadError(where + ": gravity: expected a 2D vector [x, y]");
   return {value[0].get<float>(), value[1].get<float>()};
 }
@@ -78,7 +79,7 @@ ParsedSettings Parse(const Json& root, const std::string& where) {
     int a = LayerOf(key, parsed.names, at);
     if (!list.is_array()) throw LoadError(at + ": expected a list of layer names");
     for (const Json& entry : list) {
-      if (!entry.is_string() && !entry.is_number_integer())
+      if (!entry.is_string() && !JsonFile::IsWholeNumberWithin(entry, 0, PhysicsSettings::kLayerCount - 1))
         throw LoadError(at + ": expected layer names, got " + entry.dump());
       int b = LayerOf(entry.is_string() ? entry.get<std::string>() : std::to_string(entry.get<int>()), parsed.names, at);
       parsed.meets[a] |= 1u << b;
@@ -95,10 +96,7 @@ std::optional<std::string> FindFile(const std::string& path) {
 
 }  // namespace
 
-PhysicsSettings& PhysicsSettings::Current() {
-  static PhysicsSettings settings;
-  return settings;
-}
+PhysicsSettings& PhysicsSettings::Current() { return EngineContext::Current().Get<PhysicsSettings>(); }
 
 std::array<uint32_t, PhysicsSettings::kLayerCount> PhysicsSettings::AllMeet() {
   std::array<uint32_t, kLayerCount> all;

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <cstdint>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include "platform/core/TileEntry.h"
 #include "platform/core/World.h"
 #include "platform/data/PrefabLibrary.h"
+#include "platform/data/SceneBuilder.h"
 #include "platform/data/TiledMap.h"
 
 namespace {
@@ -105,6 +108,32 @@ class Critter : public lp::Component {
   }
 };
 
+// What a level shell holds for the map's own properties to set.
+class Settings : public lp::Component {
+  LP_COMPONENT(Settings)
+ public:
+  int levelNumber = 0;
+  bool isWater = false;
+  std::string sky;
+  float speed = 1;
+  lp::GameObject* spot = nullptr;
+  void Reflect(lp::FieldVisitor& v) override {
+    v.Field("levelNumber", levelNumber, lp::FieldRange{1, 60});
+    v.Field("isWater", isWater);
+    v.Field("sky", sky);
+    v.Field("speed", speed);
+    v.Field("spot", spot);
+  }
+};
+
+// A marker a map object must be wired to.
+class Pointer : public lp::Component {
+  LP_COMPONENT(Pointer)
+ public:
+  lp::GameObject* target = nullptr;
+  void Reflect(lp::FieldVisitor& v) override { v.Required("target", target); }
+};
+
 json Property(const char* name, const char* type, json value) {
   return {{"name", name}, {"type", type}, {"value", std::move(value)}};
 }
@@ -117,6 +146,8 @@ class TiledMapTest : public ::testing::Test {
     registry.Register<TileChunk>();
     registry.Register<TileBox>();
     registry.Register<Critter>();
+    registry.Register<Settings>();
+    registry.Register<Pointer>();
     std::array<std::string, lp::Layers::kCount> names{};
     names[6] = "Ground";
     lp::Layers::SetNames(names);
@@ -135,9 +166,10 @@ class TiledMapTest : public ::testing::Test {
     options_.spriteComponent = "TileSprite";
     options_.tilesComponent = "TileChunk";
     options_.colliderComponent = "TileBox";
-    options_.applyMapProperties = [this](lp::SceneBuilder&, const json& properties, const std::string&) {
-      mapProperties_ = properties;
-    };
+    WriteText("scenes/prefabs/Pointer.json", R"({"name": "Pointer", "components": [{"type": "Pointer"}]})");
+    options_.mapProperties = {{"levelNumber", "Settings", "levelNumber", {}},
+                              {"isWater", "Settings", "isWater", {}},
+                              {"look", "Settings", "sky", {{"green", "#8fd3ff"}, {"ice", "#cdeeff"}}}};
   }
   void TearDown() override {
     lp::PrefabLibrary::Clear();
@@ -165,6 +197,7 @@ class TiledMapTest : public ::testing::Test {
   std::vector<std::unique_ptr<lp::GameObject>> Build(const json& map) {
     Write("scenes/levels/test.tmj", map);
     lp::SceneBuilder builder("scenes/Shell.json");
+    builder.AddDocument(json::parse(R"({"objects": [{"name": "Level", "components": [{"type": "Settings"}]}]})"));
     lp::TiledMap::Build(builder, (root_ / "scenes/levels/test.tmj").string(), options_);
     return builder.Finish();
   }
@@ -186,7 +219,6 @@ class TiledMapTest : public ::testing::Test {
 
   std::filesystem::path root_;
   lp::TiledMap::Options options_;
-  json mapProperties_;
 };
 
 TEST_F(TiledMapTest, SolidTilesBecomeFewMergedBoxesOnOneObjectOnTheGroundLayer) {
@@ -290,9 +322,52 @@ TEST_F(TiledMapTest, ObjectsBecomePrefabInstancesWithTheirPropertiesAndReference
   EXPECT_EQ(byClass->transform()->localPosition(), (lp::Vector3{0, 2, 0}));
 }
 
-TEST_F(TiledMapTest, MapPropertiesGoToTheGameCallback) {
-  Build(Map(json::array()));
-  EXPECT_EQ(mapProperties_, (json{{"levelNumber", 4}, {"isWater", true}}));
+TEST_F(TiledMapTest, MapPropertiesSetTheFieldsTheyNameInTheScene) {
+  json map = Map(json::array());
+  map["properties"].push_back(Property("look", "string", "ice"));
+  map["properties"].push_back(Property("Settings.speed", "float", 2.5));
+  auto roots = Build(map);
+  const Settings* settings = Root(roots, "Level")->GetComponent<Settings>();
+  EXPECT_EQ(settings->levelNumber, 4);
+  EXPECT_TRUE(settings->isWater);
+  EXPECT_EQ(settings->sky, "#cdeeff") << "a look stands for its colour";
+  EXPECT_FLOAT_EQ(settings->speed, 2.5f);
+}
+
+TEST_F(TiledMapTest, AMapPropertyThatSetsNothingOrABadValueNamesTheMapAndTheProperty) {
+  struct Case {
+    json property;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {Property("levelNumbr", "int", 3), "map property 'levelNumbr': not a setting of this map (levelNumber, "},
+      {Property("look", "string", "candy"), "map property 'look': unknown value \"candy\" (one of: green ice)"},
+      {Property("levelNumber", "int", 61),
+       "map property 'levelNumber', Settings.levelNumber: expected a number from 1 to 60, got 61"},
+      // A reference resolves once the whole scene is built, and still blames the map.
+      {Property("Settings.spot", "string", "Nowhere"), "map property 'Settings.spot', Settings.spot: no object 'Nowhere'"},
+      {Property("Boss.health", "int", 3), "map property 'Boss.health': the scene the map is built into has no Boss"},
+  };
+  for (const auto& c : cases) {
+    json map = Map(json::array());
+    map["properties"].push_back(c.property);
+    std::string error = BuildError(map);
+    EXPECT_NE(error.find("test.tmj: " + std::string(c.expected)), std::string::npos) << error;
+  }
+}
+
+TEST_F(TiledMapTest, ARequiredReferenceLeftEmptyOnAMapObjectNamesTheMapTheObjectAndTheField) {
+  json wired = {{"id", 7}, {"name", "Arrow"}, {"type", "Pointer"}, {"point", true}, {"x", 32}, {"y", 64},
+                {"properties", {Property("target", "object", 8)}}};
+  json marker = {{"id", 8}, {"name", "Spot"}, {"point", true}, {"x", 96}, {"y", 64}};
+  auto roots = Build(Map({wired, marker}));
+  EXPECT_EQ(Root(roots, "Arrow")->GetComponent<Pointer>()->target, Root(roots, "Spot"));
+
+  wired.erase("properties");
+  std::string error = BuildError(Map({wired, marker}));
+  EXPECT_NE(error.find("test.tmj: object 'Arrow', Pointer.target: required, but nothing is wired to it"),
+            std::string::npos)
+      << error;
 }
 
 TEST_F(TiledMapTest, LayerSettingsDecideWhatIsDrawnAndWhatCollides) {
@@ -361,7 +436,10 @@ TEST_F(TiledMapTest, BrokenMapsNameTheFileAndThePlaceAtFault) {
        "layer 'Objects', object 7 'Bob': property 'wings': no component of the prefab has that field"},
       {"bad field value",
        [](json& m) { m["layers"][1]["objects"][0]["properties"] = {Property("speed", "string", "fast")}; },
-       "object 7 'Bob': scenes/Shell.json: object 'Bob', Critter.speed: expected a number"},
+       "layer 'Objects', object 7 'Bob', Critter.speed: expected a number"},
+      {"bad reference, found once the scene is built",
+       [](json& m) { m["layers"][1]["objects"][0]["properties"] = {Property("Critter.target", "string", "Nobody")}; },
+       "layer 'Objects', object 7 'Bob', Critter.target: no object 'Nobody'"},
       {"dangling reference",
        [](json& m) { m["layers"][1]["objects"][0]["properties"] = {Property("target", "object", 99)}; },
        "no map object with id 99"},
@@ -372,9 +450,39 @@ TEST_F(TiledMapTest, BrokenMapsNameTheFileAndThePlaceAtFault) {
       {"not a map", [](json& m) { m["type"] = "tileset"; }, "not a Tiled map"},
       {"short data", [](json& m) { m["layers"][0]["data"].erase(0); }, "expected 18 tiles"},
       {"a position that is not a number", [](json& m) { m["layers"][1]["objects"][0]["x"] = "left"; },
-       "type must be number"},
+       "layer 'Objects', object 7 'Bob': \"x\" must be a number"},
       {"a layer that is not an object", [](json& m) { m["layers"].push_back(json::array()); },
        "a layer must be an object"},
+      // Values of the wrong kind name the key, not the JSON library's words.
+      {"a flag that is a number", [](json& m) { m["layers"][0]["visible"] = 1; },
+       "layer 'Ground': \"visible\" must be true or false"},
+      {"a layer name that is a number", [](json& m) { m["layers"][0]["name"] = 5; },
+       "layer 1: \"name\" must be a string"},
+      {"a class that is a list", [](json& m) { m["layers"][1]["objects"][0]["type"] = json::array({"Critter"}); },
+       "layer 'Objects', object 7 'Bob': \"type\" must be a string"},
+      // Ids and sizes are checked where they are read (a firstgid of -2^31 overflowed).
+      {"the lowest firstgid", [](json& m) { m["tilesets"][0]["firstgid"] = INT32_MIN; },
+       "a tileset entry: \"firstgid\" must be a whole number from 1 to 268435455, not -2147483648"},
+      {"a firstgid of 0", [](json& m) { m["tilesets"][0]["firstgid"] = 0; }, "\"firstgid\" must be a whole number"},
+      {"a firstgid among the flag bits", [](json& m) { m["tilesets"][0]["firstgid"] = 0x10000000; },
+       "\"firstgid\" must be a whole number"},
+      {"a tile id beyond 32 bits", [](json& m) { m["layers"][0]["data"][2] = 4294967296u; },
+       "layer 'Ground', tile 3 of \"data\": a tile id must be a whole number from 0 to 4294967295"},
+      {"an object id beyond an int", [](json& m) { m["layers"][1]["objects"][0]["id"] = 2147483648u; },
+       "layer 'Objects', an object: \"id\" must be a whole number from 1 to 2147483647"},
+      {"a negative object gid", [](json& m) { m["layers"][1]["objects"][0]["gid"] = -1; },
+       "object 7 'Bob': a tile id must be a whole number"},
+      {"a map wider than any", [](json& m) { m["width"] = INT32_MAX; }, "\"width\" must be a whole number from 1 to"},
+      {"a map of too many tiles", [](json& m) { m["width"] = m["height"] = 100000; }, "the map has more than"},
+      {"a position beyond a float", [](json& m) { m["layers"][1]["objects"][0]["y"] = 1e308; },
+       "object 7 'Bob': \"y\" must be a number within"},
+      // A name holding a terminal's escape sequence is shown, not obeyed.
+      {"a control character in a name",
+       [](json& m) {
+         m["layers"][0]["name"] = "\x1b[2JGround";
+         m["layers"][0]["type"] = "weird\x07";
+       },
+       "layer '\\x1b[2JGround': unknown layer type 'weird\\x07'"},
   };
   for (const auto& c : cases) {
     json map = Map(json::array({critter}));
@@ -382,6 +490,7 @@ TEST_F(TiledMapTest, BrokenMapsNameTheFileAndThePlaceAtFault) {
     std::string error = BuildError(map);
     EXPECT_NE(error.find("test.tmj"), std::string::npos) << c.what << ": " << error;
     EXPECT_NE(error.find(c.expected), std::string::npos) << c.what << ": " << error;
+    EXPECT_EQ(error.find('\x1b'), std::string::npos) << c.what << ": " << error;
   }
 }
 
