@@ -12,7 +12,8 @@
 //  - busy-frame/pyramid-step: a map with 100 walking enemies, 50 objects that cast two
 //    rays a frame, 100 coins and 50 blocks, all awake.
 // The program ends with one "ratio NAME: X.XXX" line for each. Before them, the usual
-// benchmark table gives the absolute times of building and playing level 1.
+// benchmark table gives the absolute times of building and playing the levels; a run
+// with --benchmark_filter gives only the table.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -175,8 +176,11 @@ BENCHMARK_CAPTURE(BM_Frame, Level1Drawn, "1", true)->Unit(benchmark::kMicrosecon
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A run filtered to some benchmarks is someone looking at those: no ratios then.
+  bool filtered = false;
+  for (int i = 1; i < argc; ++i) filtered = filtered || std::string(argv[i]).starts_with("--benchmark_filter");
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  PrintRatios();
+  if (!filtered) PrintRatios();
   return 0;
 }

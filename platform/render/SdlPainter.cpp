@@ -97,8 +97,10 @@ void SdlPainter::FillQuad(const ScreenQuad& quad) {
   SDL_FRect target{std::round((quad.center.x - quad.size.x * 0.5f) * scale_),
                    std::round((quad.center.y - quad.size.y * 0.5f) * scale_), std::round(quad.size.x * scale_),
                    std::round(quad.size.y * scale_)};
-  SDL_SetRenderDrawColor(renderer_, Channel(quad.color.r), Channel(quad.color.g), Channel(quad.color.b),
-                         Channel(quad.color.a));
+  Uint8 alpha = Channel(quad.color.a);
+  SDL_SetRenderDrawColor(renderer_, Channel(quad.color.r), Channel(quad.color.g), Channel(quad.color.b), alpha);
+  // An opaque fill is a plain fill, which the software renderer does many times faster.
+  SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderFillRectF(renderer_, &target);
 }
 

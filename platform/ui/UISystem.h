@@ -4,6 +4,7 @@
 // presses, releases and clicks buttons; it also draws the canvases after the world.
 // Made on first use by any Canvas.
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -43,11 +44,16 @@ class UISystem : public WorldSystem {
   // Drops a button that stops existing or being active (from Button::OnDisable).
   void Forget(Button* button);
 
-  // The overlay pass of the display: every canvas of `world`, back to front.
+  // The overlay pass of the display: every canvas of `world`, back to front, from the
+  // last element that covers the whole screen opaquely (what is behind it cannot show).
   static void Draw(World& world, Painter& painter, const ScreenMetrics& metrics);
+  // Whether some element covers the whole screen opaquely this frame.
+  static bool CoversScreen(const World& world, const ScreenMetrics& metrics);
 
  private:
   static Button* HitTest(const std::vector<UINode>& nodes, Vector2 screenPoint);
+  // The index of the last node that covers the whole screen opaquely, or none.
+  static std::optional<size_t> LastCover(const std::vector<UINode>& nodes, const ScreenMetrics& metrics);
   void ReleaseLockedButtons();
   std::string RecordedName(const Button& button) const;
 
