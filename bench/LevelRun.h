@@ -22,14 +22,15 @@ namespace bench {
 constexpr float kFrame = 1.f / 60.f;
 
 // What every level benchmark needs once: the dummy video and audio drivers, the data in
-// the source tree, the engine's and the game's classes and settings.
+// the source tree and the build's generated folder (as the program has them), the
+// engine's and the game's classes and settings.
 inline void SetUpGameOnce() {
   static bool done = false;
   if (done) return;
   done = true;
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  lp::AssetPaths::SetRoots({LEAPLING_SOURCE_DIR});
+  lp::AssetPaths::SetRoots({LEAPLING_SOURCE_DIR, std::string(LEAPLING_BINARY_DIR) + "/generated"});
   lp::RegisterEngineComponents();
   lp::RegisterGame();
   std::string error;

@@ -7,8 +7,9 @@
 //    near its start;
 //  - drawn-frame/pyramid-step: a frame of level 1 in play drawn in software at 1280x720
 //    with its interface, the display opened once;
-//  - first-drawn-frame/pyramid-step: the first frame of level 1 drawn on a display opened
-//    afresh, when every picture is new to it;
+//  - first-drawn-frame/pyramid-step: drawing the first frame in which level 1 shows (its
+//    ready screen starts to fade), on a display opened with the level: the first time
+//    the level's pictures are needed;
 //  - busy-frame/pyramid-step: a map with 100 walking enemies, 50 objects that cast two
 //    rays a frame, 100 coins and 50 blocks, all awake.
 // The program ends with one "ratio NAME: X.XXX" line for each. Before them, the usual
@@ -25,6 +26,7 @@
 #include "MapVariants.h"
 #include "SideBySide.h"
 #include "platform/render/Display.h"
+#include "platform/render/OverlayPasses.h"
 
 namespace {
 
@@ -88,11 +90,13 @@ class PlayedLevel {
   std::unique_ptr<LevelRun> run_;
 };
 
-// The first frame of level 1 on a display that has drawn nothing yet.
+// The first frame in which level 1 shows, on a display opened with the level: the
+// frames of the ready screen before it are drawn too (outside the timing), as the
+// program draws them, but only the first one through which the level is seen is timed.
 class FirstDrawnFrame {
  public:
   bench::TimedJob Job() {
-    return {[this] { Frame(); }, 1, [this] { Prepare(); }};
+    return {[this] { lp::Display::Instance().DrawFrame(run_->world()); }, 1, [this] { Prepare(); }};
   }
 
  private:
@@ -101,10 +105,11 @@ class FirstDrawnFrame {
     std::string error;
     if (!OpenDisplay(&error)) throw std::runtime_error(error);
     run_ = std::make_unique<LevelRun>("1", ScriptPath(), kLastFrame);
-  }
-  void Frame() {
-    run_->Step();
-    lp::Display::Instance().DrawFrame(run_->world());
+    for (;;) {
+      run_->Step();
+      if (!lp::OverlayPasses::ScreenCovered(run_->world(), lp::Display::Instance().metrics())) return;
+      lp::Display::Instance().DrawFrame(run_->world());
+    }
   }
   std::unique_ptr<LevelRun> run_;
 };
@@ -172,6 +177,20 @@ void BM_Frame(benchmark::State& state, const char* scene, bool draw) {
 BENCHMARK_CAPTURE(BM_Frame, Level1, "1", false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Frame, LongMap, "long", false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Frame, Level1Drawn, "1", true)->Unit(benchmark::kMicrosecond);
+
+void BM_FirstDrawnFrame(benchmark::State& state) {
+  SetUpOnce();
+  FirstDrawnFrame first;
+  bench::TimedJob job = first.Job();
+  for (auto _ : state) {
+    state.PauseTiming();
+    job.prepare();
+    state.ResumeTiming();
+    job.unit();
+  }
+  lp::Display::Instance().Close();
+}
+BENCHMARK(BM_FirstDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

@@ -1,12 +1,12 @@
 #include "platform/render/SpriteAtlas.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "platform/render/RasterFile.h"
 #include "platform/render/SpriteCatalog.h"
+#include "platform/render/SvgRaster.h"
 
 namespace lp {
 
@@ -80,19 +80,20 @@ SDL_Surface* SpriteAtlas::Rasterise(int spriteId, float pixelsPerUnit, int width
   const SpriteInfo& info = catalog.Info(spriteId);
   int w = std::max(1, static_cast<int>(std::ceil(info.pixelSize.x * pixelsPerUnit)));
   int h = std::max(1, static_cast<int>(std::ceil(info.pixelSize.y * pixelsPerUnit)));
-  SDL_RWops* source = SDL_RWFromConstMem(info.svgText.data(), static_cast<int>(info.svgText.size()));
-  SDL_Surface* drawn = source ? IMG_LoadSizedSVG_RW(source, w, h) : nullptr;
-  if (source) SDL_RWclose(source);
   ++rasterisedCount_;
-  SDL_Surface* argb = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-  if (drawn) SDL_FreeSurface(drawn);
+  // The build drew every sprite at its own size already; other sizes are drawn here.
+  SDL_Surface* argb = info.rasterPath.empty()
+                          ? nullptr
+                          : RasterFile::Read(info.rasterPath, RasterFile::HashOf(info.svgText), w, h);
+  std::string why;
+  if (!argb) argb = SvgRaster::Draw(info.svgText, w, h, &why);
   // The SVG reader keeps the drawing's shape; a differently shaped size is stretched once here.
   if (argb && width > 0 && height > 0 && (argb->w != width || argb->h != height)) {
     SDL_Surface* exact = Stretched(argb, width, height);
     SDL_FreeSurface(argb);
     argb = exact;
   }
-  if (!argb && firstTime) catalog.MarkBroken(spriteId, IMG_GetError());
+  if (!argb && firstTime) catalog.MarkBroken(spriteId, why);
   return argb;
 }
 

@@ -65,9 +65,8 @@ TextureAtlas::Page* TextureAtlas::NewPage(int w, int h) {
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  // A fresh texture holds garbage; clear it so that padding stays transparent.
-  std::vector<Uint32> clear(static_cast<size_t>(w) * static_cast<size_t>(h), 0u);
-  SDL_UpdateTexture(texture, nullptr, clear.data(), w * 4);
+  // A fresh texture may hold garbage; each picture clears the padding around it when it
+  // is stored, which is all that filtering ever reads besides the picture.
   pages_.push_back({texture, w, h});
   return &pages_.back();
 }
@@ -83,6 +82,20 @@ TextureAtlas::Page* TextureAtlas::PageFor(int w, int h, SDL_Rect* rect) {
   return page && Place(*page, w, h, rect) ? page : nullptr;
 }
 
+void TextureAtlas::Upload(const Page& page, const SDL_Rect& rect, const SDL_Surface* argb, const SDL_Rect& box) {
+  // The picture inside a frame of transparent padding, clipped to the page.
+  int left = std::max(0, rect.x - kPadding), top = std::max(0, rect.y - kPadding);
+  int right = std::min(page.width, rect.x + rect.w + kPadding), bottom = std::min(page.height, rect.y + rect.h + kPadding);
+  int w = right - left;
+  std::vector<Uint32> framed(static_cast<size_t>(w) * static_cast<size_t>(bottom - top), 0u);
+  for (int y = 0; y < box.h; ++y) {
+    const Uint32* from = Row(argb, box.y + y) + box.x;
+    std::copy(from, from + box.w, framed.begin() + static_cast<std::ptrdiff_t>((rect.y - top + y) * w + rect.x - left));
+  }
+  SDL_Rect region{left, top, w, bottom - top};
+  SDL_UpdateTexture(page.texture, &region, framed.data(), w * 4);
+}
+
 AtlasSlot TextureAtlas::Add(SDL_Surface* picture) {
   if (!picture || picture->w <= 0 || picture->h <= 0) return {};
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -91,8 +104,7 @@ AtlasSlot TextureAtlas::Add(SDL_Surface* picture) {
   SDL_Rect rect{};
   AtlasSlot slot;
   if (Page* page = PageFor(box.w, box.h, &rect)) {
-    const Uint8* first = reinterpret_cast<const Uint8*>(Row(argb, box.y) + box.x);
-    SDL_UpdateTexture(page->texture, &rect, first, argb->pitch);
+    Upload(*page, rect, argb, box);
     slot = {page->texture, rect, argb->w, argb->h, {box.x, box.y}, FullyOpaque(argb, box)};
   }
   SDL_FreeSurface(argb);

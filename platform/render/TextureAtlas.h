@@ -41,6 +41,8 @@ class TextureAtlas {
   };
   static constexpr int kPadding = 2;  // keeps filtering from picking up the neighbours
   bool Place(Page& page, int w, int h, SDL_Rect* out);
+  // Copies the `box` of `argb` to `rect` of the page, with its padding cleared around it.
+  static void Upload(const Page& page, const SDL_Rect& rect, const SDL_Surface* argb, const SDL_Rect& box);
   Page* NewPage(int w, int h);
   Page* PageFor(int w, int h, SDL_Rect* rect);
 
