@@ -29,6 +29,8 @@ class SdlPainter : public Painter {
 
  private:
   void Copy(const AtlasSlot& slot, const SDL_Rect& source, const ScreenQuad& quad);
+  // A straight copy at the picture's own size, piece by piece; `solid`: at full alpha.
+  void CopyPieces(const AtlasSlot& slot, const SDL_Rect& source, const SDL_FRect& target, bool solid);
   // The piece of `quad` between the fractions left..right and top..bottom of its picture.
   static ScreenQuad SubQuad(const ScreenQuad& quad, float left, float top, float right, float bottom);
   void DrawGlyphs(const TextLayout& layout, int fontId, const Affine2& localToScreen, Vector2 offset, Color color);

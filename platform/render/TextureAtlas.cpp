@@ -96,6 +96,53 @@ void TextureAtlas::Upload(const Page& page, const SDL_Rect& rect, const SDL_Surf
   SDL_UpdateTexture(page.texture, &region, framed.data(), w * 4);
 }
 
+namespace {
+enum class Cover { Empty, Opaque, Mixed };
+
+Cover CoverOf(const SDL_Surface* argb, const SDL_Rect& cell) {
+  bool anyVisible = false, allOpaque = true;
+  for (int y = cell.y; y < cell.y + cell.h; ++y) {
+    const Uint32* row = Row(argb, y);
+    for (int x = cell.x; x < cell.x + cell.w; ++x) {
+      Uint32 alpha = row[x] >> 24;
+      anyVisible = anyVisible || alpha != 0u;
+      allOpaque = allOpaque && alpha == 0xFFu;
+    }
+  }
+  return allOpaque ? Cover::Opaque : anyVisible ? Cover::Mixed : Cover::Empty;
+}
+}  // namespace
+
+std::vector<AtlasPiece> TextureAtlas::PiecesOf(const SDL_Surface* argb, const SDL_Rect& box, const SDL_Rect& rect) {
+  std::vector<AtlasPiece> pieces;
+  // Small pictures gain nothing from being cut.
+  if (box.w < 2 * kPieceSize || box.h < 2 * kPieceSize) return pieces;
+  bool cutsSomething = false;
+  for (int top = 0; top < box.h; top += kPieceSize) {
+    int h = std::min(kPieceSize, box.h - top);
+    // Cells of a band with the same cover are one piece.
+    int runStart = 0;
+    Cover runCover = Cover::Empty;
+    auto close = [&](int end) {
+      if (end > runStart && runCover != Cover::Empty)
+        pieces.push_back({{rect.x + runStart, rect.y + top, end - runStart, h}, runCover == Cover::Opaque});
+    };
+    for (int left = 0; left < box.w; left += kPieceSize) {
+      int w = std::min(kPieceSize, box.w - left);
+      Cover cover = CoverOf(argb, {box.x + left, box.y + top, w, h});
+      cutsSomething = cutsSomething || cover != Cover::Mixed;
+      if (left == 0 || cover != runCover) {
+        close(left);
+        runStart = left;
+        runCover = cover;
+      }
+    }
+    close(box.w);
+  }
+  if (!cutsSomething) pieces.clear();
+  return pieces;
+}
+
 AtlasSlot TextureAtlas::Add(SDL_Surface* picture) {
   if (!picture || picture->w <= 0 || picture->h <= 0) return {};
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -105,7 +152,7 @@ AtlasSlot TextureAtlas::Add(SDL_Surface* picture) {
   AtlasSlot slot;
   if (Page* page = PageFor(box.w, box.h, &rect)) {
     Upload(*page, rect, argb, box);
-    slot = {page->texture, rect, argb->w, argb->h, {box.x, box.y}, FullyOpaque(argb, box)};
+    slot = {page->texture, rect, argb->w, argb->h, {box.x, box.y}, FullyOpaque(argb, box), PiecesOf(argb, box, rect)};
   }
   SDL_FreeSurface(argb);
   return slot;
