@@ -178,6 +178,31 @@ BENCHMARK_CAPTURE(BM_Frame, Level1, "1", false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Frame, LongMap, "long", false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Frame, Level1Drawn, "1", true)->Unit(benchmark::kMicrosecond);
 
+// A frame of level 1's ready screen, drawn: shown, fading out over the level, and the
+// interface fading in; the display opened once.
+void BM_ReadyScreenFrameDrawn(benchmark::State& state) {
+  SetUpOnce();
+  std::string error;
+  if (!OpenDisplay(&error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  std::unique_ptr<LevelRun> run;
+  for (auto _ : state) {
+    if (!run || run->InPlay()) {
+      state.PauseTiming();
+      run.reset();
+      run = std::make_unique<LevelRun>("1", ScriptPath(), kLastFrame);
+      state.ResumeTiming();
+    }
+    run->Step();
+    lp::Display::Instance().DrawFrame(run->world());
+  }
+  run.reset();
+  lp::Display::Instance().Close();
+}
+BENCHMARK(BM_ReadyScreenFrameDrawn)->Unit(benchmark::kMicrosecond);
+
 void BM_FirstDrawnFrame(benchmark::State& state) {
   SetUpOnce();
   FirstDrawnFrame first;

@@ -8,6 +8,7 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/render/GlyphCache.h"
 #include "platform/render/SpriteAtlas.h"
+#include "platform/render/SurfaceFill.h"
 #include "platform/render/TextLayout.h"
 
 namespace lp {
@@ -18,8 +19,9 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, SpriteAtlas& atlas, GlyphCache& glyphs, float scale)
-    : renderer_(renderer), atlas_(atlas), glyphs_(glyphs), scale_(scale) {}
+SdlPainter::SdlPainter(SDL_Renderer* renderer, SpriteAtlas& atlas, GlyphCache& glyphs, float scale,
+                       SDL_Surface* target)
+    : renderer_(renderer), target_(target), atlas_(atlas), glyphs_(glyphs), scale_(scale) {}
 
 void SdlPainter::Copy(const AtlasSlot& slot, const SDL_Rect& source, const ScreenQuad& quad) {
   if (!slot.texture || quad.color.a <= 0.f || quad.size.x <= 0.f || quad.size.y <= 0.f) return;
@@ -116,10 +118,26 @@ void SdlPainter::FillQuad(const ScreenQuad& quad) {
                    std::round((quad.center.y - quad.size.y * 0.5f) * scale_), std::round(quad.size.x * scale_),
                    std::round(quad.size.y * scale_)};
   Uint8 alpha = Channel(quad.color.a);
+  if (target_ && alpha < 255) {
+    BlendIntoTarget(target, static_cast<Uint32>(alpha) << 24 | static_cast<Uint32>(Channel(quad.color.r)) << 16 |
+                                static_cast<Uint32>(Channel(quad.color.g)) << 8 | Channel(quad.color.b));
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, Channel(quad.color.r), Channel(quad.color.g), Channel(quad.color.b), alpha);
   // An opaque fill is a plain fill, which the software renderer does many times faster.
   SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderFillRectF(renderer_, &target);
+}
+
+void SdlPainter::BlendIntoTarget(const SDL_FRect& area, Uint32 argb) {
+  SDL_RenderFlush(renderer_);
+  SDL_Rect rect{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w), static_cast<int>(area.h)};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_IntersectRect(&rect, &clip, &rect)) return;
+  }
+  SurfaceFill::Blend(target_, rect, argb);
 }
 
 void SdlPainter::DrawGlyphs(const TextLayout& layout, int fontId, const Affine2& localToScreen, Vector2 offset,

@@ -72,7 +72,9 @@ TextureAtlas::Page* TextureAtlas::NewPage(int w, int h) {
 }
 
 TextureAtlas::Page* TextureAtlas::PageFor(int w, int h, SDL_Rect* rect) {
-  if (w > pageSize_ || h > pageSize_) {
+  // A picture that would fill much of a page (a background strip) is its own texture:
+  // a page is cleared when it is made, and would be cleared mostly for nothing.
+  if (w > pageSize_ / 2 || h > pageSize_ / 2) {
     Page* page = NewPage(w, h);
     return page && Place(*page, w, h, rect) ? page : nullptr;
   }
@@ -83,17 +85,20 @@ TextureAtlas::Page* TextureAtlas::PageFor(int w, int h, SDL_Rect* rect) {
 }
 
 void TextureAtlas::Upload(const Page& page, const SDL_Rect& rect, const SDL_Surface* argb, const SDL_Rect& box) {
-  // The picture inside a frame of transparent padding, clipped to the page.
-  int left = std::max(0, rect.x - kPadding), top = std::max(0, rect.y - kPadding);
-  int right = std::min(page.width, rect.x + rect.w + kPadding), bottom = std::min(page.height, rect.y + rect.h + kPadding);
-  int w = right - left;
-  std::vector<Uint32> framed(static_cast<size_t>(w) * static_cast<size_t>(bottom - top), 0u);
-  for (int y = 0; y < box.h; ++y) {
-    const Uint32* from = Row(argb, box.y + y) + box.x;
-    std::copy(from, from + box.w, framed.begin() + static_cast<std::ptrdiff_t>((rect.y - top + y) * w + rect.x - left));
+  const Uint8* first = reinterpret_cast<const Uint8*>(Row(argb, box.y) + box.x);
+  SDL_UpdateTexture(page.texture, &rect, first, argb->pitch);
+  // Then the frame of padding around it, clipped to the page: above, below, left, right.
+  int left = std::max(0, rect.x - kPadding), right = std::min(page.width, rect.x + rect.w + kPadding);
+  int top = std::max(0, rect.y - kPadding), bottom = std::min(page.height, rect.y + rect.h + kPadding);
+  const SDL_Rect frame[] = {{left, top, right - left, rect.y - top},
+                            {left, rect.y + rect.h, right - left, bottom - rect.y - rect.h},
+                            {left, rect.y, rect.x - left, rect.h},
+                            {rect.x + rect.w, rect.y, right - rect.x - rect.w, rect.h}};
+  std::vector<Uint32> clear(static_cast<size_t>(std::max(right - left, rect.h) * kPadding), 0u);
+  for (const SDL_Rect& band : frame) {
+    if (band.w <= 0 || band.h <= 0) continue;
+    SDL_UpdateTexture(page.texture, &band, clear.data(), band.w * 4);
   }
-  SDL_Rect region{left, top, w, bottom - top};
-  SDL_UpdateTexture(page.texture, &region, framed.data(), w * 4);
 }
 
 namespace {

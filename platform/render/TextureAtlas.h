@@ -32,7 +32,8 @@ struct AtlasSlot {
 
 class TextureAtlas {
  public:
-  // Pages are `pageSize` pixels square; a picture larger than a page gets a texture of its own.
+  // Pages are `pageSize` pixels square; a picture larger than half a page either way gets
+  // a texture of its own.
   TextureAtlas(SDL_Renderer* renderer, int pageSize);
   ~TextureAtlas();
   TextureAtlas(const TextureAtlas&) = delete;
