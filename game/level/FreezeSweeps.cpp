@@ -2,6 +2,7 @@
 
 #include "game/enemies/Monster.h"
 #include "game/level/LevelManager.h"
+#include "game/level/ScoreEarnedText.h"
 #include "game/player/PlayerController.h"
 #include "game/world/MovableWorldObject.h"
 #include "platform/core/World.h"
@@ -29,12 +30,20 @@ void FreezeSweeps::UnfreezeMovers() {
   for (MovableWorldObject* o : l.movingWorldObjects) o->Unfreeze();
 }
 
+void FreezeSweeps::SetFloatingTextsFrozen(bool frozen) {
+  LevelManager& l = level_;
+  l.scoreEarnedTexts = l.world()->FindObjectsOfType<ScoreEarnedText>();
+  for (ScoreEarnedText* text : l.scoreEarnedTexts) frozen ? text->Freeze() : text->Unfreeze();
+}
+
 void FreezeSweeps::FreezeAllObjectsPause() {
   if (!HeroChangingForm()) FreezeAllObjectsTransition();
+  SetFloatingTextsFrozen(true);
 }
 
 void FreezeSweeps::UnfreezeAllObjectsPause() {
   if (!HeroChangingForm()) UnfreezeAllObjectsTransition();
+  SetFloatingTextsFrozen(false);
 }
 
 void FreezeSweeps::FreezeAllObjectsTransition() {

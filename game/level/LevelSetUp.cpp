@@ -48,6 +48,7 @@ void LevelSetUp::OnCreation() {
   l.mainCam = lp::Camera::MainIn(*l.world());
   assert(l.mainCam && "a level scene has a main camera");
   LevelManager::coinsThisLevel = 0;
+  l.score_.MakePool();
   FindCameraChildren();
   PlaceCameraChildren();
   FindSceneObjects();
@@ -141,6 +142,7 @@ void LevelSetUp::ShowInitialLabels() {
   l.coinsAvailableText->text = l.NumberString(LevelManager::coinsThisLevel);
   l.coinsObtainedTextAnim = l.coinsObtainedText->GetComponent<lp::Animator>();
   l.scoreTextAnim = l.scoreText->GetComponent<lp::Animator>();
+  assert(l.coinsObtainedTextAnim && l.scoreTextAnim && "the score and coin labels are animated");
   l.levelNoText->text = "Level " + std::to_string(l.levelNumber);
 }
 
