@@ -5,6 +5,7 @@
 #include "game/level/ScoreEarnedText.h"
 #include "game/player/PlayerController.h"
 #include "game/world/MovableWorldObject.h"
+#include "game/world/WinningFlag.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider2D.h"
 
@@ -20,6 +21,7 @@ void FreezeSweeps::FreezeMovers() {
   for (Monster* m : l.monsters) m->Freeze();
   l.movingWorldObjects = l.world()->FindObjectsOfType<MovableWorldObject>();
   for (MovableWorldObject* o : l.movingWorldObjects) o->Freeze();
+  if (l.winningFlag) l.winningFlag->Freeze();
 }
 
 void FreezeSweeps::UnfreezeMovers() {
@@ -28,6 +30,7 @@ void FreezeSweeps::UnfreezeMovers() {
   for (Monster* m : l.monsters) m->Unfreeze();
   l.movingWorldObjects = l.world()->FindObjectsOfType<MovableWorldObject>();
   for (MovableWorldObject* o : l.movingWorldObjects) o->Unfreeze();
+  if (l.winningFlag) l.winningFlag->Unfreeze();
 }
 
 void FreezeSweeps::SetFloatingTextsFrozen(bool frozen) {

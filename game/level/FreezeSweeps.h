@@ -1,12 +1,13 @@
 #pragma once
 // Freezing instead of stopping time: each sweep looks up the active enemies (Monster),
 // then the active world objects (MovableWorldObject), and calls their Freeze or Unfreeze,
-// enemies first; the pause sweeps also reach the floating score texts. What each reaches:
+// enemies first, then the level's flag (if it has one); the pause sweeps also reach the
+// floating score texts. What each reaches:
 //
-//   sweep                  activation area  enemies, world objects  floating texts
-//   Pause / UnfreezePause  off / on ¹       freeze / unfreeze ¹     freeze / unfreeze
-//   Transition             off / on         freeze / unfreeze       -
-//   Lost, Won              -                freeze                  -
+//   sweep                  activation area  enemies, world objects, flag  floating texts
+//   Pause / UnfreezePause  off / on ¹       freeze / unfreeze ¹           freeze / unfreeze
+//   Transition             off / on         freeze / unfreeze             -
+//   Lost, Won              -                freeze                        -
 //
 // ¹ only while the hero is not changing form: the transition sweep has frozen everything
 // already, and the level stays frozen until the change ends; a pause then holds only the

@@ -6,6 +6,7 @@
 #include "game/audio/GameSoundManager.h"
 #include "game/enemies/Monster.h"
 #include "game/level/ScoreEarnedText.h"
+#include "game/world/WinningFlag.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/GameManager.h"
 #include "game/world/MovableWorldObject.h"
@@ -88,6 +89,7 @@ void LevelManager::Reflect(lp::FieldVisitor& v) {
   v.Field("gameSoundManager", gameSoundManager);
   v.Field("gameMusicManager", gameMusicManager);
   v.Field("gameManager", gameManager);
+  v.Field("winningFlag", winningFlag);
   v.Field("player", player);
   v.Field("activator", activator);
   v.Field("leftShredder", leftShredder);

@@ -48,6 +48,7 @@ class Monster;
 class MovableWorldObject;
 class PlayerController;
 class ScoreEarnedText;
+class WinningFlag;
 
 class LevelManager : public lp::Component {
   LP_COMPONENT(LevelManager)
@@ -122,6 +123,7 @@ class LevelManager : public lp::Component {
   GameMusicManager* gameMusicManager = nullptr;
   GameManager* gameManager = nullptr;
   PlayerController* player = nullptr;
+  WinningFlag* winningFlag = nullptr;  // a level may have none (a boss ends it)
   lp::GameObject* activator = nullptr;
   lp::GameObject* leftShredder = nullptr;
   lp::GameObject* sweepingShredder = nullptr;
@@ -211,6 +213,10 @@ class LevelManager : public lp::Component {
   void FreezeAllObjectsLost() { sweeps_.FreezeAllObjectsLost(); }
   void FreezeAllObjectsWon() { sweeps_.FreezeAllObjectsWon(); }
   void UnfreezeAppearedMonsterOnStart() { sweeps_.UnfreezeAppearedMonsterOnStart(); }
+
+  // The flag tells the level the hero reached it (once). For now the level only enters
+  // Winning; the hero stands still in that state.
+  void ReachedWinningFlag() { gameState = GameStates::Winning; }
 
   // Pausing (only in InGame) and the way back, which ends in GameResumes when the in-play
   // interface has faded in again.

@@ -9,6 +9,7 @@
 #include "game/player/PlayerController.h"
 #include "game/progress/GameManager.h"
 #include "game/services/AnalyticsEvents.h"
+#include "game/world/WinningFlag.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
@@ -90,6 +91,7 @@ void LevelSetUp::FindSceneObjects() {
   l.audioSource = l.GetComponent<lp::AudioSource>();
   // The map loader lets no level load without exactly one hero.
   l.player = w.FindObjectOfType<PlayerController>();
+  l.winningFlag = w.FindObjectOfType<WinningFlag>();
   l.gameSoundManager = ComponentOfObjectNamed<GameSoundManager>(w, "GameSoundManager");
   // The live instances win over the copies this scene brought, which destroy themselves.
   l.gameManager = GameManager::instance ? GameManager::instance : ComponentOfObjectNamed<GameManager>(w, "GameManager");
