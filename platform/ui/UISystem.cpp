@@ -78,6 +78,17 @@ void UISystem::HandlePointer(const PointerEvent& event) {
   b->PointerDown(event.pointerId);
 }
 
+std::vector<std::string> UISystem::ClickableButtonNames(const World& world) {
+  std::vector<std::string> names;
+  for (const Button* b : world.FindObjectsOfType<Button>()) {
+    const std::string& name = b->gameObject()->name;
+    if (b->IsInteractable() && world.Find(name) == b->gameObject()) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
 bool UISystem::ClickByName(const std::string& objectName) {
   GameObject* object = world_.Find(objectName);
   Button* b = object ? object->GetComponent<Button>() : nullptr;

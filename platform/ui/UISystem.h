@@ -37,6 +37,9 @@ class UISystem : public WorldSystem {
   // as a tap would; false, with a warning once per name, when there is no such
   // interactable button.
   bool ClickByName(const std::string& objectName);
+  // The names a click of an input script reaches now, sorted: active, interactable
+  // buttons that their name finds (the first active object of a name).
+  static std::vector<std::string> ClickableButtonNames(const World& world);
   // The button a pointer at `screenPoint` lands on, interactable or not; null when it
   // lands on no button or something in front of one takes it.
   Button* ButtonAt(Vector2 screenPoint) const;

@@ -59,4 +59,26 @@ TEST(LevelRunScenarioTest, UntilEndStopsInTheFrameTheHeroStartsDyingOfTimeOut) {
   EXPECT_EQ(report["hero"]["dying"], true);
 }
 
+TEST(LevelRunScenarioTest, TheReportListsTheButtonsAClickWouldReachNow) {
+  TemporaryFolder scratch;
+  struct Case {
+    const char* when;
+    std::string script;
+    int frames;
+    json buttons;
+  };
+  const Case cases[] = {
+      {"behind the ready screen", "", 60, json::array()},
+      {"on the tutorial", "", 200,
+       {"JumpButton", "LeftButton", "PauseButton", "RightButton", "TutorialButton"}},
+      {"paused, the shoot button locked for the small hero", "200 click TutorialButton\n300 click PauseButton\n", 360,
+       {"JumpButton", "LeftButton", "PauseButton", "ResumeButton", "RightButton", "SoundButton"}},
+  };
+  for (const Case& c : cases) {
+    std::string script = scratch.Write("buttons.txt", c.script);
+    json report = RunLevel(scratch, "--level 1 --input " + script + " --frames " + std::to_string(c.frames));
+    EXPECT_EQ(report["buttons"], c.buttons) << c.when;
+  }
+}
+
 }  // namespace
