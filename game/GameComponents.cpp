@@ -4,12 +4,14 @@
 #include "game/level/LevelComponents.h"
 #include "game/player/PlayerComponents.h"
 #include "game/progress/ProgressComponents.h"
+#include "game/services/ServicesComponents.h"
 #include "game/ui/UiComponents.h"
 
 namespace leapling {
 
 void RegisterGameComponents() {
   RegisterProgressComponents();
+  RegisterServicesComponents();
   RegisterGameAudioComponents();
   RegisterLevelComponents();
   RegisterPlayerComponents();
