@@ -34,11 +34,9 @@ lp::Component& ShellComponent(lp::SceneBuilder& builder, const std::string& type
 void Apply(lp::SceneBuilder& builder, const std::string& type, const std::string& field, const json& value,
            const std::string& where) {
   lp::Component& c = ShellComponent(builder, type, where);
-  try {
-    builder.ApplyFields(c, json{{field, value}}, c.gameObject()->Path());
-  } catch (const lp::LoadError& e) {
-    throw lp::LoadError(where + ": " + e.what());
-  }
+  // A bad value is the map's fault, not the shell's, also when a reference resolves later.
+  lp::SceneBuilder::BlameScope blame(builder, where, c.gameObject()->Path());
+  builder.ApplyFields(c, json{{field, value}}, c.gameObject()->Path());
 }
 
 const char* SkyOf(const json& look, const std::string& where) {

@@ -2,6 +2,7 @@
 
 
 #include "platform/core/World.h"
+#include "platform/data/JsonFile.h"
 
 namespace lp {
 
@@ -30,6 +31,7 @@ void AnimationJson::RequireObject(const json& value, const std::string& where,
 
 float AnimationJson::Number(const json& value, const std::string& where) {
   if (!value.is_number()) Expected(where, "a number", value);
+  if (!JsonFile::IsFloat(value)) Expected(where, "a number within a float's range", value);
   return value.get<float>();
 }
 

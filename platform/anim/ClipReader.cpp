@@ -6,6 +6,7 @@
 #include "platform/anim/AnimationJson.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/data/FieldJson.h"
+#include "platform/data/JsonFile.h"
 
 namespace lp {
 
@@ -36,8 +37,8 @@ bool MethodIsRegistered(const std::string& method) {
 
 MethodArg ReadArgument(const json& value, const std::string& where) {
   if (value.is_null()) return std::monostate{};
-  if (value.is_number_integer()) return value.get<int>();
-  if (value.is_number()) return value.get<float>();
+  if (JsonFile::IsWholeNumberWithin(value, INT32_MIN, INT32_MAX)) return value.get<int>();
+  if (value.is_number()) return AnimationJson::Number(value, where);
   if (value.is_string()) return value.get<std::string>();
   AnimationJson::Expected(where, "an int, float or string argument", value);
 }

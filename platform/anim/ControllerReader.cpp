@@ -49,7 +49,7 @@ void ControllerReader::ReadParameters(const json& data, AnimatorController& cont
       p.defaultValue = value.get<bool>() ? 1.f : 0.f;
     } else if (value.is_number()) {
       p.type = AnimatorParameter::Type::Float;
-      p.defaultValue = value.get<float>();
+      p.defaultValue = AnimationJson::Number(value, where + " " + Quoted(name));
     } else {
       AnimationJson::Expected(where + " " + Quoted(name), "true/false (a bool) or a number (a float)", value);
     }

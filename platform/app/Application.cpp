@@ -11,6 +11,7 @@
 #include "platform/app/Report.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/AssetPaths.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/World.h"
 #include "platform/data/SceneCatalog.h"
 #include "platform/input/Input.h"
@@ -136,8 +137,11 @@ bool Application::OpenDisplay(std::string* error) {
   Device::SetScreenshotHandler([this](const std::string& path) {
     // Headless frames are not drawn unless a picture of them is asked for.
     if (options_.headless) Display::Instance().DrawFrame(*world_);
-    std::string ignored;
-    return Display::Instance().SaveScreenshot(path, &ignored);
+    // The picture goes into the data folder: replaced whole, never through a link.
+    std::string png, error;
+    if (Display::Instance().EncodeScreenshot(&png, &error) && AtomicFile::Replace(path, png, &error)) return true;
+    std::cerr << "leapling: " << error << "\n";
+    return false;
   });
   return true;
 }

@@ -1,10 +1,10 @@
 #include "platform/app/Report.h"
 
-#include <fstream>
 #include <iostream>
 #include <utility>
 #include <vector>
 
+#include "platform/core/FileHandle.h"
 #include "platform/core/World.h"
 
 namespace lp {
@@ -40,9 +40,10 @@ bool Report::Write(const nlohmann::json& report, const std::string& target, std:
     std::cout << text << std::flush;
     return true;
   }
-  std::ofstream out(target, std::ios::binary | std::ios::trunc);
-  if (!(out << text)) {
-    *error = "cannot write the report to " + target;
+  std::string why;
+  FileHandle out = FileHandle::OpenForWriting(target, &why);
+  if (!out.isOpen() || !out.Write(text) || !out.Close()) {
+    *error = "cannot write the report to " + target + (why.empty() ? "" : " (" + why + ")");
     return false;
   }
   return true;

@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/AssetPaths.h"
+#include "platform/core/FileHandle.h"
 
 namespace lp {
 
@@ -30,7 +32,13 @@ std::unique_ptr<AudioClip> LoadClip(const std::string& name) {
     std::fprintf(stderr, "audio: no sound file for clip '%s' (sound/%s.wav or .ogg)\n", name.c_str(), name.c_str());
     return nullptr;
   }
-  Mix_Chunk* chunk = Mix_LoadWAV(path->c_str());
+  // Read first, so that a sound path that is a pipe or a huge file is refused in time.
+  std::string bytes, why;
+  if (!FileHandle::ReadFile(*path, AudioClipCache::kMaxFileBytes, &bytes, &why)) {
+    std::fprintf(stderr, "audio: %s for clip '%s' %s\n", path->c_str(), name.c_str(), why.c_str());
+    return nullptr;
+  }
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
   if (!chunk) {
     std::fprintf(stderr, "audio: cannot read %s for clip '%s': %s\n", path->c_str(), name.c_str(), Mix_GetError());
     return nullptr;

@@ -15,6 +15,9 @@ namespace lp {
 
 class AudioClipCache {
  public:
+  // The largest sound file read: some six minutes of CD-quality music.
+  static constexpr size_t kMaxFileBytes = 64u << 20;
+
   // The clip, loading it on first use; null when the device is closed, the name is
   // empty, or no readable file has that name (the last two warn once per name).
   static const AudioClip* Get(const AudioClipRef& ref);

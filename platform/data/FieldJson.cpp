@@ -1,8 +1,11 @@
 #include "platform/data/FieldJson.h"
 
+#include <cstdint>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/World.h"
+#include "platform/data/JsonFile.h"
 
 namespace lp {
 
@@ -15,8 +18,11 @@ using json = nlohmann::json;
 
 float Number(const json& v, const std::string& where, const char* expected) {
   if (!v.is_number()) Fail(where, expected, v);
+  if (!JsonFile::IsFloat(v)) Fail(where, "a number within a float's range", v);
   return v.get<float>();
 }
+
+bool IsInt(const json& v) { return JsonFile::IsWholeNumberWithin(v, INT32_MIN, INT32_MAX); }
 
 Vector2 ParseVector2(const json& v, const std::string& where) {
   if (!v.is_array() || v.size() != 2) Fail(where, "a 2D vector [x, y]", v);
@@ -38,13 +44,13 @@ int HexDigit(char c) {
 }
 
 LayerMask ParseLayerMask(const json& v, const std::string& where) {
-  if (v.is_number_unsigned()) return LayerMask{v.get<uint32_t>()};
+  if (JsonFile::IsWholeNumberWithin(v, 0, UINT32_MAX)) return LayerMask{v.get<uint32_t>()};
   if (!v.is_array()) Fail(where, "a list of layer names", v);
   LayerMask mask;
   for (const auto& item : v) {
     std::optional<int> layer;
     if (item.is_string()) layer = Layers::Find(item.get<std::string>());
-    if (item.is_number_integer() && item.get<int>() >= 0 && item.get<int>() < Layers::kCount) layer = item.get<int>();
+    if (JsonFile::IsWholeNumberWithin(item, 0, Layers::kCount - 1)) layer = item.get<int>();
     if (!layer) Fail(where, "a layer name or number 0-31", item);
     mask.value |= 1u << *layer;
   }
@@ -67,8 +73,8 @@ std::string AssetName(const json& v, const std::string& where, const char* kind)
 
 MethodArg ParseArgument(const json& v, const std::string& where) {
   if (v.is_null()) return std::monostate{};
-  if (v.is_number_integer()) return v.get<int>();
-  if (v.is_number()) return v.get<float>();
+  if (IsInt(v)) return v.get<int>();
+  if (v.is_number()) return Number(v, where, "an int, float or string argument");
   if (v.is_string()) return v.get<std::string>();
   Fail(where, "an int, float or string argument", v);
 }
@@ -101,7 +107,7 @@ void FieldJson::Apply(const FieldRef& field, const json& value, const std::strin
       field.As<bool>() = value.get<bool>();
       break;
     case FieldKind::Int:
-      if (!value.is_number_integer()) Fail(where, "a whole number", value);
+      if (!IsInt(value)) Fail(where, "a whole number from " + std::to_string(INT32_MIN) + " to " + std::to_string(INT32_MAX), value);
       field.As<int>() = value.get<int>();
       break;
     case FieldKind::Float: field.As<float>() = Number(value, where, "a number"); break;

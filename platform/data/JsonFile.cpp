@@ -1,9 +1,10 @@
 #include "platform/data/JsonFile.h"
 
-#include <fstream>
-#include <sstream>
+#include <cmath>
+#include <limits>
 
 #include "platform/core/AssetPaths.h"
+#include "platform/core/FileHandle.h"
 #include "platform/core/World.h"
 
 namespace lp {
@@ -68,11 +69,24 @@ nlohmann::json JsonFile::Parse(const std::string& text, const std::string& sourc
 }
 
 nlohmann::json JsonFile::Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw LoadError(path + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path);
+  std::string text, why;
+  if (!FileHandle::ReadFile(path, kMaxBytes, &text, &why)) throw LoadError(path + ": " + why);
+  return Parse(text, path);
+}
+
+bool JsonFile::IsWholeNumberWithin(const nlohmann::json& value, int64_t lowest, int64_t highest) {
+  if (value.is_number_unsigned()) {
+    // Above the largest signed number only as unsigned: compare as unsigned.
+    uint64_t number = value.get<uint64_t>();
+    return number <= static_cast<uint64_t>(highest) && (lowest <= 0 || number >= static_cast<uint64_t>(lowest));
+  }
+  if (!value.is_number_integer()) return false;
+  int64_t number = value.get<int64_t>();
+  return number >= lowest && number <= highest;
+}
+
+bool JsonFile::IsFloat(const nlohmann::json& value) {
+  return value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
 }
 
 std::string JsonFile::Locate(const std::string& relative) {

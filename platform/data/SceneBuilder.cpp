@@ -1,11 +1,13 @@
 #include "platform/data/SceneBuilder.h"
 
 #include <map>
+#include <utility>
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Layers.h"
 #include "platform/core/World.h"
 #include "platform/data/FieldJson.h"
+#include "platform/data/JsonFile.h"
 #include "platform/data/PrefabLibrary.h"
 
 namespace lp {
@@ -32,8 +34,19 @@ std::string FieldNames(const FieldList& fields) {
 
 SceneBuilder::SceneBuilder(std::string sourceName) : sourceName_(std::move(sourceName)) {}
 
+SceneBuilder::BlameScope::BlameScope(SceneBuilder& builder, std::string where, std::string blamedPath)
+    : builder_(builder),
+      previousWhere_(std::exchange(builder.blame_, std::move(where))),
+      previousPath_(std::exchange(builder.blamedPath_, std::move(blamedPath))) {}
+
+SceneBuilder::BlameScope::~BlameScope() {
+  builder_.blame_ = std::move(previousWhere_);
+  builder_.blamedPath_ = std::move(previousPath_);
+}
+
 std::string SceneBuilder::Where(const std::string& objectPath) const {
-  return sourceName_ + ": object '" + objectPath + "'";
+  if (blame_.empty()) return sourceName_ + ": object '" + objectPath + "'";
+  return objectPath == blamedPath_ ? blame_ : blame_ + ", object '" + objectPath + "'";
 }
 
 void SceneBuilder::AddDocument(const json& document) {
@@ -125,7 +138,7 @@ void SceneBuilder::ApplyNode(GameObject& object, const json& node) {
 void SceneBuilder::ApplyLayer(GameObject& object, const json& layer, const std::string& where) {
   std::optional<int> index;
   if (layer.is_string()) index = Layers::Find(layer.get<std::string>());
-  if (layer.is_number_integer() && layer.get<int>() >= 0 && layer.get<int>() < Layers::kCount) index = layer.get<int>();
+  if (JsonFile::IsWholeNumberWithin(layer, 0, Layers::kCount - 1)) index = layer.get<int>();
   if (!index) throw LoadError(where + ": layer " + layer.dump() + " is not a layer name or a number 0-31");
   object.SetLayer(*index);
 }
@@ -233,7 +246,7 @@ void SceneBuilder::Resolve(const PendingReference& ref) {
     target = ResolvePath(v.get<std::string>(), ref.holder);
     if (!target) throw LoadError(ref.where + ": no object '" + v.get<std::string>() + "' in this file");
   } else if (v.is_number_integer()) {
-    auto it = objectIds_.find(v.get<int>());
+    auto it = JsonFile::IsWholeNumberWithin(v, INT32_MIN, INT32_MAX) ? objectIds_.find(v.get<int>()) : objectIds_.end();
     if (it == objectIds_.end()) throw LoadError(ref.where + ": no map object with id " + v.dump());
     target = it->second;
   } else if (v.is_object()) {

@@ -18,6 +18,23 @@ class SceneBuilder {
  public:
   explicit SceneBuilder(std::string sourceName);
 
+  // While it lives, errors about the objects the builder builds or changes, also those
+  // found when references resolve in Finish, name `where` (a map's layer and object,
+  // say) instead of the builder's file: data that one file applies to the objects of
+  // another is blamed on the file it came from. `blamedPath` is the object `where`
+  // already names; others are named after it.
+  class BlameScope {
+   public:
+    BlameScope(SceneBuilder& builder, std::string where, std::string blamedPath);
+    ~BlameScope();
+    BlameScope(const BlameScope&) = delete;
+    BlameScope& operator=(const BlameScope&) = delete;
+
+   private:
+    SceneBuilder& builder_;
+    std::string previousWhere_, previousPath_;
+  };
+
   const std::string& sourceName() const { return sourceName_; }
 
   // Builds every node of a scene document {"objects": [...]} as a root.
@@ -61,6 +78,7 @@ class SceneBuilder {
   std::string Where(const std::string& objectPath) const;
 
   std::string sourceName_;
+  std::string blame_, blamedPath_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<PendingReference> references_;
   std::unordered_map<int, GameObject*> objectIds_;

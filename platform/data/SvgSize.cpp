@@ -1,11 +1,11 @@
 #include "platform/data/SvgSize.h"
 
+#include "platform/core/FileHandle.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 namespace lp {
 
@@ -52,11 +52,9 @@ std::optional<Vector2> SvgSize::Parse(const std::string& text) {
 }
 
 std::optional<Vector2> SvgSize::Read(const std::string& path) {
-  std::ifstream file(path);
-  if (!file) return std::nullopt;
-  std::ostringstream text;
-  text << file.rdbuf();
-  return Parse(text.str());
+  std::string text, ignored;
+  if (!FileHandle::ReadFile(path, kMaxBytes, &text, &ignored)) return std::nullopt;
+  return Parse(text);
 }
 
 }  // namespace lp

@@ -13,6 +13,7 @@
 #include "platform/data/TileMerger.h"
 #include "platform/data/TiledProperties.h"
 #include "platform/data/TiledTileset.h"
+#include "platform/data/TiledValues.h"
 
 namespace lp {
 
@@ -21,16 +22,17 @@ using nlohmann::json;
 
 constexpr uint32_t kFlipHorizontal = 0x80000000u;
 constexpr uint32_t kFlipVertical = 0x40000000u;
-constexpr uint32_t kGidMask = 0x0FFFFFFFu;
-// Bounds that no real map comes near; past them a broken number would make the loader
-// run out of memory or time.
-constexpr double kMaxImageOffsetPx = 1e7;
+constexpr uint32_t kGidMask = TiledValues::kGidMask;
+// Past this a broken number would make the loader run out of memory or time.
 constexpr int kMaxImageCopies = 10000;
 
-int RequireInt(const json& owner, const char* key, const std::string& where) {
-  if (!owner.contains(key) || !owner[key].is_number_integer())
-    throw LoadError(where + ": expected an integer \"" + key + "\"");
-  return owner[key].get<int>();
+using V = TiledValues;
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+bool IsGroup(const json& layer) {
+  return layer.is_object() && layer.contains("type") && layer["type"] == "group" && layer.contains("layers") &&
+         layer["layers"].is_array();
 }
 
 // The state of one map being built.
@@ -58,21 +60,22 @@ class MapBuild {
     } catch (const LoadError& e) {
       throw LoadError(std::string("map: ") + e.what());
     }
-    if (!map.is_object() || map.value("type", std::string()) != "map")
+    if (!map.is_object() || !map.contains("type") || map["type"] != "map")
       throw LoadError(mapName_ + ": not a Tiled map (expected \"type\": \"map\"; save it as JSON from Tiled)");
     return map;
   }
 
   void ReadHeader(const json& map) {
-    if (map.value("orientation", std::string("orthogonal")) != "orthogonal")
+    if (V::String(map, "orientation", "orthogonal", mapName_) != "orthogonal")
       throw LoadError(mapName_ + ": only orthogonal maps are supported");
-    if (map.value("infinite", false)) throw LoadError(mapName_ + ": infinite maps are not supported; untick Infinite");
-    width_ = RequireInt(map, "width", mapName_);
-    height_ = RequireInt(map, "height", mapName_);
-    tileWidth_ = static_cast<float>(RequireInt(map, "tilewidth", mapName_));
-    tileHeight_ = static_cast<float>(RequireInt(map, "tileheight", mapName_));
-    if (width_ <= 0 || height_ <= 0 || tileWidth_ <= 0 || tileHeight_ <= 0)
-      throw LoadError(mapName_ + ": the map and its tiles need a positive size");
+    if (V::Bool(map, "infinite", false, mapName_))
+      throw LoadError(mapName_ + ": infinite maps are not supported; untick Infinite");
+    width_ = V::Int(map, "width", 1, V::kMaxMapSide, mapName_);
+    height_ = V::Int(map, "height", 1, V::kMaxMapSide, mapName_);
+    tileWidth_ = static_cast<float>(V::Int(map, "tilewidth", 1, V::kMaxTilePx, mapName_));
+    tileHeight_ = static_cast<float>(V::Int(map, "tileheight", 1, V::kMaxTilePx, mapName_));
+    if (static_cast<int64_t>(width_) * height_ > V::kMaxMapTiles)
+      throw LoadError(mapName_ + ": the map has more than " + std::to_string(V::kMaxMapTiles) + " tiles");
     if (!map.contains("layers") || !map["layers"].is_array()) throw LoadError(mapName_ + ": no \"layers\" list");
     if (!map.contains("tilesets")) return;
     if (!map["tilesets"].is_array()) throw LoadError(mapName_ + ": \"tilesets\" must be a list");
@@ -80,20 +83,17 @@ class MapBuild {
 
   int CountLayers(const json& layers) const {
     int n = 0;
-    for (const json& layer : layers)
-      n += layer.is_object() && layer.value("type", std::string()) == "group" && layer.contains("layers")
-               ? CountLayers(layer["layers"])
-               : 1;
+    for (const json& layer : layers) n += IsGroup(layer) ? CountLayers(layer["layers"]) : 1;
     return n;
   }
 
   void CollectObjectIds(const json& layers) {
     for (const json& layer : layers) {
-      if (!layer.is_object()) continue;
-      if (layer.contains("layers")) CollectObjectIds(layer["layers"]);
-      if (!layer.contains("objects") || !layer["objects"].is_array()) continue;
+      if (IsGroup(layer)) CollectObjectIds(layer["layers"]);
+      if (!layer.is_object() || !layer.contains("objects") || !layer["objects"].is_array()) continue;
+      // Ids out of range are refused when their object is built.
       for (const json& object : layer["objects"])
-        if (object.is_object() && object.contains("id") && object["id"].is_number_integer())
+        if (object.is_object() && object.contains("id") && JsonFile::IsWholeNumberWithin(object["id"], 1, INT32_MAX))
           objectIds_.insert(object["id"].get<int>());
     }
   }
@@ -102,42 +102,51 @@ class MapBuild {
   void CheckObjectReferences(const json& object, const std::string& where) const {
     if (!object.contains("properties") || !object["properties"].is_array()) return;
     for (const json& p : object["properties"]) {
-      if (!p.is_object() || p.value("type", std::string()) != "object" || !p.contains("value")) continue;
+      if (!p.is_object() || !p.contains("type") || p["type"] != "object" || !p.contains("value")) continue;
       const json& id = p["value"];
-      if (id.is_number_integer() && id.get<int>() != 0 && !objectIds_.count(id.get<int>()))
-        throw LoadError(where + ", property '" + p.value("name", std::string()) + "': no map object with id " +
-                        id.dump());
+      const bool known = JsonFile::IsWholeNumberWithin(id, 0, INT32_MAX) && (id.get<int>() == 0 || objectIds_.count(id.get<int>()));
+      if (id.is_number_integer() && !known) {
+        std::string name = p.contains("name") && p["name"].is_string() ? p["name"].get<std::string>() : "";
+        throw LoadError(where + ", property " + Quoted(name) + ": no map object with id " + id.dump());
+      }
     }
   }
 
   void BuildLayers(const json& layers, const std::string& prefix) {
-    for (const json& layer : layers) {
-      if (!layer.is_object()) throw LoadError(mapName_ + ": a layer must be an object");
-      std::string name = prefix + layer.value("name", std::string("Layer"));
-      std::string type = layer.value("type", std::string());
-      std::string where = mapName_ + ": layer '" + name + "'";
+    for (size_t i = 0; i < layers.size(); ++i) {
+      const json& layer = layers[i];
+      // Until its name is known, a layer is named by its place in the list.
+      const std::string position = mapName_ + ": layer " + std::to_string(i + 1) +
+                                   (prefix.empty() ? "" : " of " + Quoted(prefix.substr(0, prefix.size() - 1)));
+      if (!layer.is_object()) throw LoadError(position + ": a layer must be an object");
+      std::string name = prefix + V::String(layer, "name", "Layer", position);
+      std::string where = mapName_ + ": layer " + Quoted(name);
+      std::string type = V::String(layer, "type", "", where);
       if (type == "group") {
-        if (layer.contains("layers")) BuildLayers(layer["layers"], name + "/");
+        if (layer.contains("layers")) {
+          if (!layer["layers"].is_array()) throw LoadError(where + ": \"layers\" must be a list");
+          BuildLayers(layer["layers"], name + "/");
+        }
         continue;
       }
       int sorting = layerIndex_++ - layerCount_;
       json properties = TiledProperties::Read(layer, where);
-      if (properties.contains("sortingOrder") && properties["sortingOrder"].is_number_integer())
+      if (properties.contains("sortingOrder")) {
+        if (!JsonFile::IsWholeNumberWithin(properties["sortingOrder"], INT32_MIN, INT32_MAX))
+          throw LoadError(where + ", property 'sortingOrder': must be a whole number");
         sorting = properties["sortingOrder"].get<int>();
+      }
       if (type == "tilelayer") BuildTileLayer(layer, name, properties, sorting, where);
       else if (type == "objectgroup") BuildObjectLayer(layer, where);
       else if (type == "imagelayer") BuildImageLayer(layer, name, properties, sorting, where);
-      else throw LoadError(where + ": unknown layer type '" + type + "'");
+      else throw LoadError(where + ": unknown layer type " + Quoted(type));
     }
   }
 
   // Adds a node and names the map in any error it raises.
   GameObject* AddNode(const json& node, GameObject* parent, const std::string& where) {
-    try {
-      return builder_.AddNode(node, parent);
-    } catch (const LoadError& e) {
-      throw LoadError(where + ": " + e.what());
-    }
+    SceneBuilder::BlameScope blame(builder_, where, "");
+    return builder_.AddNode(node, parent);
   }
 
   json SpriteComponent(const std::string& sprite, int sorting) const {
@@ -160,15 +169,16 @@ class MapBuild {
     if (layer.contains("chunks")) throw LoadError(where + ": chunked (infinite) layers are not supported");
     if (layer.contains("encoding") && layer["encoding"] != "csv")
       throw LoadError(where + ": tile data must be written as CSV (Map Properties > Tile Layer Format)");
-    if (RequireInt(layer, "width", where) != width_ || RequireInt(layer, "height", where) != height_)
+    if (V::Int(layer, "width", 1, V::kMaxMapSide, where) != width_ ||
+        V::Int(layer, "height", 1, V::kMaxMapSide, where) != height_)
       throw LoadError(where + ": the layer's size differs from the map's");
     if (!layer.contains("data") || !layer["data"].is_array() || layer["data"].size() != size_t(width_) * height_)
       throw LoadError(where + ": expected " + std::to_string(width_ * height_) + " tiles in \"data\"");
     std::vector<uint32_t> gids;
     gids.reserve(layer["data"].size());
     for (const json& v : layer["data"]) {
-      if (!v.is_number_unsigned()) throw LoadError(where + ": tile data must be numbers");
-      gids.push_back(v.get<uint32_t>());
+      if (!v.is_number_integer()) throw LoadError(where + ": tile data must be numbers");
+      gids.push_back(V::Gid(v, where + ", tile " + std::to_string(gids.size() + 1) + " of \"data\""));
     }
     return gids;
   }
@@ -177,7 +187,7 @@ class MapBuild {
                       const std::string& where) {
     std::vector<uint32_t> gids = ReadTileData(layer, where);
     GameObject* root = AddNode({{"name", name}}, nullptr, where);
-    bool drawn = layer.value("visible", true);
+    bool drawn = V::Bool(layer, "visible", true, where);
     bool layerSolid = TiledProperties::Bool(properties, "solid", false);
     bool neverSolid = properties.contains("solid") && !layerSolid;
     std::vector<bool> solid(gids.size(), false);
@@ -222,28 +232,27 @@ class MapBuild {
 
   // Tiled writes the image's size only since 1.8.x; older files get it from the SVG.
   Vector2 ImageSize(const json& layer, const std::filesystem::path& image, const std::string& where) const {
-    Vector2 size{layer.value("imagewidth", 0.f), layer.value("imageheight", 0.f)};
+    Vector2 size{static_cast<float>(V::Number(layer, "imagewidth", 0, where)),
+                 static_cast<float>(V::Number(layer, "imageheight", 0, where))};
     if (size.x > 0 && size.y > 0) return size;
     if (auto declared = SvgSize::Read(image.string())) return *declared;
-    throw LoadError(where + ": cannot tell the size of the image '" + image.generic_string() + "'");
+    throw LoadError(where + ": cannot tell the size of the image " + Quoted(image.generic_string()));
   }
 
   void BuildImageLayer(const json& layer, const std::string& name, const json& properties, int sorting,
                        const std::string& where) {
-    if (!layer.value("visible", true)) return;
+    if (!V::Bool(layer, "visible", true, where)) return;
     if (!layer.contains("image") || !layer["image"].is_string() || layer["image"].get<std::string>().empty())
       throw LoadError(where + ": the image layer has no image");
     std::filesystem::path image = folder_ / layer["image"].get<std::string>();
     std::string sprite = TiledTileset::SpriteNameOf(image, where);
     Vector2 pixels = ImageSize(layer, image, where);
     float w = pixels.x / tileWidth_, h = pixels.y / tileHeight_;
-    double offsetX = layer.value("offsetx", 0.0), offsetY = layer.value("offsety", 0.0);
-    if (!(std::abs(offsetX) <= kMaxImageOffsetPx && std::abs(offsetY) <= kMaxImageOffsetPx))
-      throw LoadError(where + ": the layer's offset is out of range");
+    double offsetX = V::Number(layer, "offsetx", 0, where), offsetY = V::Number(layer, "offsety", 0, where);
     float left = static_cast<float>(offsetX) / tileWidth_;
     float bottom = height_ - static_cast<float>(offsetY) / tileHeight_ - h;
     GameObject* root = AddNode({{"name", name}}, nullptr, where);
-    bool repeat = layer.value("repeatx", false) || TiledProperties::Bool(properties, "repeatx", false);
+    bool repeat = V::Bool(layer, "repeatx", false, where) || TiledProperties::Bool(properties, "repeatx", false);
     // Whole copies are counted: a float stepped by the width stalls once it is large.
     double copies = repeat ? std::max(1.0, std::ceil((width_ - static_cast<double>(left)) / w)) : 1.0;
     if (!(copies <= kMaxImageCopies))
@@ -263,10 +272,11 @@ class MapBuild {
     for (const json& object : layer["objects"]) BuildObject(object, where);
   }
 
-  Vector2 ObjectAnchor(const json& object) const {
-    float x = object.value("x", 0.f), y = object.value("y", 0.f);
-    float w = object.value("width", 0.f), h = object.value("height", 0.f);
-    if (object.value("point", false)) return {x / tileWidth_, height_ - y / tileHeight_};
+  Vector2 ObjectAnchor(const json& object, const std::string& where) const {
+    float x = static_cast<float>(V::Number(object, "x", 0, where)), y = static_cast<float>(V::Number(object, "y", 0, where));
+    float w = static_cast<float>(V::Number(object, "width", 0, where));
+    float h = static_cast<float>(V::Number(object, "height", 0, where));
+    if (V::Bool(object, "point", false, where)) return {x / tileWidth_, height_ - y / tileHeight_};
     // Tile objects are anchored at their bottom left, shapes at their top left.
     float bottom = object.contains("gid") ? y : y + h;
     return {(x + w * 0.5f) / tileWidth_, height_ - bottom / tileHeight_};
@@ -274,21 +284,21 @@ class MapBuild {
 
   void BuildObject(const json& object, const std::string& layerWhere) {
     if (!object.is_object()) throw LoadError(layerWhere + ": an object must be a JSON object");
-    int id = RequireInt(object, "id", layerWhere + ", an object");
-    std::string name = object.value("name", std::string());
-    std::string where = layerWhere + ", object " + std::to_string(id) + (name.empty() ? "" : " '" + name + "'");
+    int id = V::Int(object, "id", 1, INT32_MAX, layerWhere + ", an object");
+    std::string idWhere = layerWhere + ", object " + std::to_string(id);
+    std::string name = V::String(object, "name", "", idWhere);
+    std::string where = idWhere + (name.empty() ? "" : " " + Quoted(name));
     if (object.contains("template")) throw LoadError(where + ": object templates are not supported; detach it");
-    const TiledTileset::Tile* tile =
-        object.contains("gid") ? FindTile(object["gid"].get<uint32_t>(), where) : nullptr;
-    std::string type = object.value("class", std::string());
-    if (type.empty()) type = object.value("type", std::string());
+    const TiledTileset::Tile* tile = object.contains("gid") ? FindTile(V::Gid(object["gid"], where), where) : nullptr;
+    std::string type = V::String(object, "class", "", where);
+    if (type.empty()) type = V::String(object, "type", "", where);
     if (type.empty() && tile) type = tile->type;
     json properties = tile ? tile->properties : json::object();
     properties.erase("solid");
     properties.erase("sprite");
     CheckObjectReferences(object, where);
     properties.update(TiledProperties::Read(object, where));
-    Vector2 at = ObjectAnchor(object);
+    Vector2 at = ObjectAnchor(object, where);
     json node = {{"transform", {{"position", {at.x, at.y}}}}};
     GameObject* built = nullptr;
     if (type.empty()) {
@@ -300,11 +310,8 @@ class MapBuild {
       built = builder_.AddPrefabInstance(type, nullptr, where);
       if (!name.empty()) node["name"] = name;
       AddPropertyOverrides(*built, properties, node, where);
-      try {
-        builder_.ApplyNode(*built, node);
-      } catch (const LoadError& e) {
-        throw LoadError(where + ": " + e.what());
-      }
+      SceneBuilder::BlameScope blame(builder_, where, name.empty() ? built->Path() : name);
+      builder_.ApplyNode(*built, node);
     }
     builder_.RegisterObjectId(id, built);
   }
@@ -342,7 +349,7 @@ class MapBuild {
       component->Reflect(list);
       if (list.Find(field)) return component->TypeName();
     }
-    throw LoadError(where + ": property '" + field + "': no component of the prefab has that field (write Type.field "
+    throw LoadError(where + ": property " + Quoted(field) + ": no component of the prefab has that field (write Type.field "
                     "to add a component or reach a child)");
   }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/World.h"
 #include "platform/data/JsonFile.h"
+#include "platform/data/TiledValues.h"
 
 namespace lp {
 
@@ -15,11 +16,11 @@ std::string TiledColorToData(const std::string& value) {
 }
 
 json ConvertValue(const json& property, const std::string& where) {
-  std::string type = property.value("type", std::string("string"));
+  std::string type = TiledValues::String(property, "type", "string", where);
   const json& value = property.contains("value") ? property["value"] : json();
   if (type == "color") return value.is_string() ? json(TiledColorToData(value.get<std::string>())) : value;
   if (type == "object") {
-    if (!value.is_number_integer()) throw LoadError(where + ": an object property needs an object id");
+    if (!JsonFile::IsWholeNumberWithin(value, 0, INT32_MAX)) throw LoadError(where + ": an object property needs an object id");
     return value.get<int>() == 0 ? json() : value;
   }
   if (type == "class") throw LoadError(where + ": class-typed properties are not supported; use plain properties");
@@ -30,7 +31,8 @@ json ConvertValue(const json& property, const std::string& where) {
         // Read like a data file, so that a value nested too deep is refused as well.
         return JsonFile::Parse(text, where);
       } catch (const LoadError&) {
-        throw LoadError(where + ": the value " + text + " is not valid JSON");
+        throw LoadError(where + ": the value " + (text.size() <= 60 ? text : text.substr(0, 57) + "...") +
+                        " is not valid JSON");
       }
     }
   }
@@ -45,7 +47,7 @@ json TiledProperties::Read(const json& owner, const std::string& where) {
   if (!list.is_array()) throw LoadError(where + ": \"properties\" must be a list");
   for (const json& property : list) {
     if (!property.is_object() || !property.contains("name") || !property["name"].is_string())
-      throw LoadError(where + ": a property without a name: " + property.dump());
+      throw LoadError(where + ": a property without a name");
     std::string name = property["name"].get<std::string>();
     out[name] = ConvertValue(property, where + ", property '" + name + "'");
   }

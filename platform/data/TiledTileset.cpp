@@ -3,6 +3,7 @@
 #include "platform/core/World.h"
 #include "platform/data/JsonFile.h"
 #include "platform/data/TiledProperties.h"
+#include "platform/data/TiledValues.h"
 
 namespace lp {
 
@@ -22,9 +23,11 @@ std::string TiledTileset::SpriteNameOf(const std::filesystem::path& image, const
 TiledTileset TiledTileset::Read(const json& reference, const std::filesystem::path& mapFolder,
                                 const std::string& mapName) {
   TiledTileset set;
-  if (!reference.is_object() || !reference.contains("firstgid") || !reference["firstgid"].is_number_integer())
+  if (!reference.is_object() || !reference.contains("firstgid"))
     throw LoadError(mapName + ": a tileset entry needs a \"firstgid\"");
-  set.firstGid_ = reference["firstgid"].get<int>();
+  // Ids count from 1 (0 is no tile); the top bits of an id are flags.
+  set.firstGid_ = TiledValues::Int(reference, "firstgid", 1, static_cast<int>(TiledValues::kGidMask),
+                                   mapName + ": a tileset entry");
   if (reference.contains("source")) {
     if (!reference["source"].is_string()) throw LoadError(mapName + ": a tileset \"source\" must be a path");
     std::filesystem::path file = mapFolder / reference["source"].get<std::string>();
@@ -37,15 +40,10 @@ TiledTileset TiledTileset::Read(const json& reference, const std::filesystem::pa
     } catch (const LoadError& e) {
       throw LoadError(mapName + ": " + e.what());
     }
-    try {
-      set.name_ = tileset.value("name", file.stem().string());
-      set.ReadTiles(tileset, file.parent_path(), where);
-    } catch (const nlohmann::json::exception& e) {
-      // A value of the wrong kind belongs to the tileset file, not to the map that uses it.
-      throw LoadError(where + ": " + e.what());
-    }
+    set.name_ = TiledValues::String(tileset, "name", file.stem().string(), where);
+    set.ReadTiles(tileset, file.parent_path(), where);
   } else {
-    set.name_ = reference.value("name", std::string("embedded"));
+    set.name_ = TiledValues::String(reference, "name", "embedded", mapName + ": an embedded tileset");
     set.ReadTiles(reference, mapFolder, mapName + ": tileset '" + set.name_ + "'");
   }
   return set;
@@ -57,21 +55,24 @@ void TiledTileset::ReadTiles(const json& tileset, const std::filesystem::path& f
   if (!tileset.contains("tiles")) return;
   if (!tileset["tiles"].is_array()) throw LoadError(where + ": \"tiles\" must be a list");
   for (const json& entry : tileset["tiles"]) {
-    if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_number_integer())
-      throw LoadError(where + ": a tile without an id");
-    int id = entry["id"].get<int>();
+    if (!entry.is_object() || !entry.contains("id")) throw LoadError(where + ": a tile without an id");
+    // The tile's id in the map, firstgid + id, must stay an id.
+    int id = TiledValues::Int(entry, "id", 0, static_cast<int>(TiledValues::kGidMask) - firstGid_, where + ", a tile");
     std::string tileWhere = where + ", tile " + std::to_string(id);
     Tile tile;
     tile.properties = TiledProperties::Read(entry, tileWhere);
     tile.solid = TiledProperties::Bool(tile.properties, "solid", false);
-    tile.type = entry.value("class", std::string());
-    if (tile.type.empty()) tile.type = entry.value("type", std::string());
+    tile.type = TiledValues::String(entry, "class", "", tileWhere);
+    if (tile.type.empty()) tile.type = TiledValues::String(entry, "type", "", tileWhere);
     if (tile.properties.contains("sprite") && tile.properties["sprite"].is_string())
       tile.sprite = tile.properties["sprite"].get<std::string>();
     else if (entry.contains("image") && entry["image"].is_string())
       tile.sprite = SpriteNameOf(folder / entry["image"].get<std::string>(), tileWhere);
-    tile.widthPx = entry.value("imagewidth", tileset.value("tilewidth", 0.f));
-    tile.heightPx = entry.value("imageheight", tileset.value("tileheight", 0.f));
+    const double limit = TiledValues::kMaxTilePx;
+    tile.widthPx = static_cast<float>(
+        TiledValues::Number(entry, "imagewidth", TiledValues::Number(tileset, "tilewidth", 0, where, limit), tileWhere, limit));
+    tile.heightPx = static_cast<float>(TiledValues::Number(
+        entry, "imageheight", TiledValues::Number(tileset, "tileheight", 0, where, limit), tileWhere, limit));
     tiles_[id] = std::move(tile);
   }
 }

@@ -5,12 +5,12 @@ namespace lp {
 InputRecorder::~InputRecorder() { Detach(); }
 
 bool InputRecorder::WriteTo(const std::string& path) {
-  file_.open(path, std::ios::binary | std::ios::trunc);
-  if (!file_) return false;
-  file_ << "# leapling input record: FRAME press|release NAME, or FRAME click OBJECT\n";
-  for (const auto& input : script_.events()) file_ << InputScript::LineFor(input) << "\n";
-  file_.flush();
-  return static_cast<bool>(file_);
+  std::string error;
+  file_ = FileHandle::OpenForWriting(path, &error);
+  if (!file_.isOpen()) return false;
+  std::string text = "# leapling input record: FRAME press|release NAME, or FRAME click OBJECT\n";
+  for (const auto& input : script_.events()) text += InputScript::LineFor(input) + "\n";
+  return file_.Write(text);
 }
 
 void InputRecorder::Attach(InputState& state) {
@@ -27,7 +27,7 @@ void InputRecorder::Detach() {
 void InputRecorder::Record(const InputEvent& event) {
   ScriptedInput input{frameCounter_(), event};
   script_.Add(input);
-  if (file_.is_open()) file_ << InputScript::LineFor(input) << std::endl;
+  if (file_.isOpen()) file_.Write(InputScript::LineFor(input) + "\n");
 }
 
 }  // namespace lp

@@ -3,10 +3,10 @@
 // press and release and every button click, stamped with the program's frame counter.
 // Replaying the file gives the same key edges in the same frames.
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <string>
 
+#include "platform/core/FileHandle.h"
 #include "platform/input/InputScript.h"
 
 namespace lp {
@@ -34,7 +34,7 @@ class InputRecorder {
 
   std::function<uint64_t()> frameCounter_;
   InputScript script_;
-  std::ofstream file_;
+  FileHandle file_;
   InputState* attached_ = nullptr;
 };
 

@@ -2,8 +2,9 @@
 
 #include <cassert>
 #include <charconv>
-#include <fstream>
 #include <sstream>
+
+#include "platform/core/FileHandle.h"
 
 namespace lp {
 
@@ -93,10 +94,10 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
 }
 
 InputScript InputScript::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  if (!in || !(text << in.rdbuf())) throw InputScriptError(path + ": cannot read the input script");
-  return Parse(text.str(), path);
+  std::string text, why;
+  // An empty file is a script without events, like one of comments only.
+  if (!FileHandle::ReadFile(path, kMaxBytes, &text, &why)) throw InputScriptError(path + ": " + why);
+  return Parse(text, path);
 }
 
 void InputScript::Add(const ScriptedInput& input) {

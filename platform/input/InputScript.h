@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+
+#include "platform/core/Printable.h"
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -21,9 +23,10 @@
 namespace lp {
 
 // A script that cannot be read: the message names the source, the line and the fault.
+// What the message echoes of the script is shown with control characters escaped.
 class InputScriptError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit InputScriptError(const std::string& message) : std::runtime_error(Printable(message)) {}
 };
 
 struct ScriptedInput {
@@ -39,7 +42,11 @@ class InputScript {
  public:
   // Throws InputScriptError naming `sourceName`, the line and what is wrong.
   static InputScript Parse(const std::string& text, const std::string& sourceName);
+  // Reads and parses the file; throws InputScriptError also when it is not a regular
+  // file or larger than kMaxBytes. An empty file has no events.
   static InputScript Load(const std::string& path);
+  // An hour of play recorded is some hundreds of kilobytes.
+  static constexpr size_t kMaxBytes = 32u << 20;
 
   // Appends an event; its frame must not be before the last one's.
   void Add(const ScriptedInput& input);

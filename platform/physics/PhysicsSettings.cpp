@@ -1,13 +1,12 @@
 #include "platform/physics/PhysicsSettings.h"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/AssetPaths.h"
+#include "platform/core/FileHandle.h"
 #include "platform/core/Layers.h"
 #include "platform/core/World.h"
 #include "platform/data/JsonFile.h"
@@ -51,7 +50,7 @@ int LayerOf(const std::string& text, const LayerNames& names, const std::string&
 }
 
 Vector2 ReadGravity(const Json& value, const std::string& where) {
-  if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+  if (!value.is_array() || value.size() != 2 || !JsonFile::IsFloat(value[0]) || !JsonFile::IsFloat(value[1]))
     throw LoadError(where + ": gravity: expected a 2D vector [x, y]");
   return {value[0].get<float>(), value[1].get<float>()};
 }
@@ -79,7 +78,7 @@ ParsedSettings Parse(const Json& root, const std::string& where) {
     int a = LayerOf(key, parsed.names, at);
     if (!list.is_array()) throw LoadError(at + ": expected a list of layer names");
     for (const Json& entry : list) {
-      if (!entry.is_string() && !entry.is_number_integer())
+      if (!entry.is_string() && !JsonFile::IsWholeNumberWithin(entry, 0, PhysicsSettings::kLayerCount - 1))
         throw LoadError(at + ": expected layer names, got " + entry.dump());
       int b = LayerOf(entry.is_string() ? entry.get<std::string>() : std::to_string(entry.get<int>()), parsed.names, at);
       parsed.meets[a] |= 1u << b;
@@ -151,14 +150,12 @@ bool PhysicsSettings::Load(const std::string& path, std::string* error) {
     if (error) *error = path + ": no such file";
     return false;
   }
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) {
-    if (error) *error = *file + ": cannot be read";
+  std::string text, why;
+  if (!FileHandle::ReadFile(*file, JsonFile::kMaxBytes, &text, &why)) {
+    if (error) *error = *file + ": " + why;
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return LoadFromText(text.str(), path, error);
+  return LoadFromText(text, path, error);
 }
 
 }  // namespace lp

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/core/FileHandle.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlyphCache.h"
@@ -200,23 +201,62 @@ SDL_Surface* Display::ReadFrame() {
   return shot;
 }
 
-bool Display::SaveScreenshot(const std::string& pngPath, std::string* error) {
+namespace {
+
+// An SDL stream that appends what is written to a string.
+SDL_RWops* StringWriter(std::string* bytes) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = bytes;
+  rw->size = [](SDL_RWops* ctx) { return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size()); };
+  rw->seek = [](SDL_RWops* ctx, Sint64 offset, int whence) -> Sint64 {
+    // Writers only ask where they are; moving is not supported.
+    auto size = static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size());
+    return offset == 0 && whence != RW_SEEK_SET ? size : -1;
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(ctx->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  rw->close = [](SDL_RWops* ctx) {
+    SDL_FreeRW(ctx);
+    return 0;
+  };
+  return rw;
+}
+
+}  // namespace
+
+bool Display::EncodeScreenshot(std::string* png, std::string* error) {
   if (!renderer_) {
     if (error) *error = "no display is open";
     return false;
   }
-  std::error_code ignored;
-  std::filesystem::path parent = std::filesystem::path(pngPath).parent_path();
-  if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
   // Drawing is batched: the surface holds the frame only once the batch is flushed.
   SDL_RenderFlush(renderer_);
   SDL_Surface* shot = surface_ ? surface_ : ReadFrame();
-  if (!shot || IMG_SavePNG(shot, pngPath.c_str()) != 0) {
-    if (error) *error = "cannot write the screenshot " + pngPath + ": " + (shot ? IMG_GetError() : SDL_GetError());
-    if (shot && shot != surface_) SDL_FreeSurface(shot);
+  png->clear();
+  SDL_RWops* out = shot ? StringWriter(png) : nullptr;
+  const bool encoded = out && IMG_SavePNG_RW(shot, out, 1) == 0;
+  if (!encoded && error) *error = std::string("cannot encode the screenshot: ") + (shot ? IMG_GetError() : SDL_GetError());
+  if (shot && shot != surface_) SDL_FreeSurface(shot);
+  return encoded;
+}
+
+bool Display::SaveScreenshot(const std::string& pngPath, std::string* error) {
+  std::string png;
+  if (!EncodeScreenshot(&png, error)) return false;
+  std::error_code ignored;
+  std::filesystem::path parent = std::filesystem::path(pngPath).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
+  std::string why;
+  FileHandle file = FileHandle::OpenForWriting(pngPath, &why);
+  if (!file.isOpen() || !file.Write(png) || !file.Close()) {
+    if (error) *error = "cannot write the screenshot " + pngPath + (why.empty() ? "" : ": " + why);
     return false;
   }
-  if (shot != surface_) SDL_FreeSurface(shot);
   return true;
 }
 

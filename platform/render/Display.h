@@ -50,8 +50,11 @@ class Display {
   // interface). Does nothing while closed.
   void DrawFrame(World& world);
   void Present();
-  // Writes the last drawn frame as a PNG; false with `error` set on failure.
+  // Writes the last drawn frame as a PNG to a path the player named (links are
+  // followed); false with `error` set on failure.
   bool SaveScreenshot(const std::string& pngPath, std::string* error);
+  // The last drawn frame as the bytes of a PNG file; false with `error` set on failure.
+  bool EncodeScreenshot(std::string* png, std::string* error);
 
   // A window position in points to the virtual picture (pixels from its top left);
   // positions on the bars fall outside 0..1280 x 0..720.

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/core/AssetPaths.h"
+#include "platform/core/FileHandle.h"
 
 namespace lp {
 
@@ -30,6 +31,18 @@ bool FontLibrary::Started() {
   return true;
 }
 
+const std::string* FontLibrary::FileBytes(const std::string& path) {
+  if (auto it = fileBytes_.find(path); it != fileBytes_.end()) return it->second.empty() ? nullptr : &it->second;
+  std::string bytes, why;
+  if (!FileHandle::ReadFile(path, kMaxFileBytes, &bytes, &why) || bytes.empty()) {
+    std::cerr << "leapling: font " << path << " " << (why.empty() ? "is empty" : why) << "\n";
+    bytes.clear();
+  }
+  // An empty entry remembers a failure, so that it is not retried for every size.
+  auto& kept = fileBytes_[path] = std::move(bytes);
+  return kept.empty() ? nullptr : &kept;
+}
+
 std::string FontLibrary::PathOf(const std::string& name) {
   std::string file = name.find('.') == std::string::npos ? name + ".ttf" : name;
   if (auto path = AssetPaths::Resolve("assets/fonts/" + file)) return *path;
@@ -47,11 +60,12 @@ int FontLibrary::Find(const std::string& name, int pixelSize, int outlinePixels)
   TTF_Font* font = nullptr;
   if (Started() && pixelSize > 0) {
     std::string path = PathOf(name);
-    if (!path.empty()) font = TTF_OpenFont(path.c_str(), pixelSize);
+    const std::string* bytes = path.empty() ? nullptr : FileBytes(path);
+    if (bytes) font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize);
     if (font) {
       TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
       TTF_SetFontOutline(font, outlinePixels);
-    } else if (!path.empty() && warned_.insert(path).second) {
+    } else if (bytes && warned_.insert(path).second) {
       std::cerr << "leapling: cannot open font " << path << ": " << TTF_GetError() << "\n";
     }
   }

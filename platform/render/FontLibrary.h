@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,7 +40,14 @@ class FontLibrary {
   };
   std::string PathOf(const std::string& name);
   bool Started();
+  // The bytes of a font file, read once and kept while fonts made from them live;
+  // null (with a warning) when the file cannot be read.
+  const std::string* FileBytes(const std::string& path);
 
+  // The largest font file read (the shipped ones are some 135 KB).
+  static constexpr size_t kMaxFileBytes = 32u << 20;
+
+  std::map<std::string, std::string> fileBytes_;
   std::vector<Entry> fonts_;
   std::set<std::string> warned_;
   bool started_ = false;

@@ -1,10 +1,9 @@
 #include "platform/render/SpriteCatalog.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "platform/core/AssetPaths.h"
+#include "platform/core/FileHandle.h"
 #include "platform/data/SvgNumbers.h"
 #include "platform/data/SvgSize.h"
 #include "platform/render/ScreenMetrics.h"
@@ -38,11 +37,13 @@ SpriteInfo SpriteCatalog::Load(const std::string& name) const {
     info.missing = true;
     return info;
   }
-  std::ifstream in(*path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
   info.path = *path;
-  info.svgText = text.str();
+  std::string why;
+  if (!FileHandle::ReadFile(*path, SvgSize::kMaxBytes, &info.svgText, &why)) {
+    std::cerr << "leapling: sprite '" << name << "' (" << *path << ") " << why << "; drawing a placeholder\n";
+    info.missing = true;
+    return info;
+  }
   if (!SvgNumbers::AllWithin(info.svgText)) {
     std::cerr << "leapling: sprite '" << name << "' (" << *path
               << ") has a number too large to draw; drawing a placeholder\n";

@@ -1,8 +1,9 @@
 #include "platform/services/Analytics.h"
 
-#include <fstream>
+#include <iostream>
 #include <optional>
 
+#include "platform/core/FileHandle.h"
 #include "platform/store/UserDataFolder.h"
 
 namespace lp {
@@ -12,7 +13,7 @@ namespace {
 struct AnalyticsState {
   std::vector<AnalyticsEvent> events;
   std::optional<std::string> outputPath;  // unset: the default file
-  std::ofstream file;
+  FileHandle file;
   bool fileTried = false;
 };
 
@@ -21,15 +22,19 @@ AnalyticsState& State() {
   return state;
 }
 
-// Opens the output file once; events go to memory only when it cannot be opened.
-std::ofstream* OutputFile() {
+// Opens the output file once; events go to memory only when it cannot be opened. The
+// log lives in the player's data folder, so a link planted there is refused.
+FileHandle* OutputFile() {
   AnalyticsState& s = State();
   if (!s.fileTried) {
     s.fileTried = true;
     std::string path = s.outputPath ? *s.outputPath : UserDataFolder::File(Analytics::kDefaultFileName);
-    if (!path.empty()) s.file.open(path, std::ios::binary | std::ios::app);
+    std::string error;
+    if (!path.empty()) s.file = FileHandle::OpenForAppend(path, &error);
+    if (!path.empty() && !s.file.isOpen())
+      std::cerr << "leapling: analytics log " << path << " " << error << "; events are kept in memory only\n";
   }
-  return s.file.is_open() ? &s.file : nullptr;
+  return s.file.isOpen() ? &s.file : nullptr;
 }
 
 }  // namespace
@@ -47,7 +52,8 @@ nlohmann::ordered_json Analytics::ToJson(const AnalyticsEvent& event) {
 
 void Analytics::LogEvent(const std::string& name, const Params& params) {
   AnalyticsEvent event{name, params};
-  if (std::ofstream* file = OutputFile()) *file << ToJson(event).dump() << std::endl;
+  // One write per line: two copies of the game appending to one log never mix lines.
+  if (FileHandle* file = OutputFile()) file->Write(ToJson(event).dump() + "\n");
   State().events.push_back(std::move(event));
 }
 
@@ -55,8 +61,7 @@ const std::vector<AnalyticsEvent>& Analytics::EventsThisRun() { return State().e
 
 void Analytics::SetOutputFile(const std::string& path) {
   AnalyticsState& s = State();
-  s.file.close();
-  s.file.clear();
+  s.file.Close();
   s.outputPath = path;
   s.fileTried = false;
 }
@@ -64,8 +69,7 @@ void Analytics::SetOutputFile(const std::string& path) {
 void Analytics::Reset() {
   AnalyticsState& s = State();
   s.events.clear();
-  s.file.close();
-  s.file.clear();
+  s.file.Close();
   s.outputPath.reset();
   s.fileTried = false;
 }

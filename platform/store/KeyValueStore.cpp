@@ -1,23 +1,25 @@
 #include "platform/store/KeyValueStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cassert>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
+
+#include "platform/core/AtomicFile.h"
+#include "platform/core/FileHandle.h"
+#include "platform/core/Printable.h"
 
 namespace lp {
 
 namespace {
 
 constexpr const char* kHeader = "# leapling key-value store 1";
+// Far above what the game keeps (a few kilobytes); a larger file is not a store.
+constexpr size_t kMaxStoreBytes = 1 << 20;
 
 std::string ErrnoText() { return std::strerror(errno); }
 
@@ -55,11 +57,11 @@ bool ParseStore(const std::string& text, std::map<std::string, int>& values, std
     const char* last = line.data() + line.size();
     auto [end, ec] = std::from_chars(first, last, value);
     if (first == last || ec != std::errc() || end != last) {
-      why = where + "value of \"" + key + "\" is not an integer";
+      why = where + "value of \"" + Printable(key) + "\" is not an integer";
       return false;
     }
     if (!values.emplace(key, value).second) {
-      why = where + "key \"" + key + "\" appears twice";
+      why = where + "key \"" + Printable(key) + "\" appears twice";
       return false;
     }
   }
@@ -68,28 +70,6 @@ bool ParseStore(const std::string& text, std::map<std::string, int>& values, std
     return false;
   }
   return true;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// Makes a finished rename durable: the folder entry itself must reach the disk.
-bool SyncFolder(const std::filesystem::path& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
 }
 
 }  // namespace
@@ -114,25 +94,44 @@ void KeyValueStore::Open(const std::string& path) {
   values_.clear();
   dirty_ = false;
   writable_ = true;
+  TakeFolderLock();
   Load();
+}
+
+void KeyValueStore::TakeFolderLock() {
+  const std::string folder = std::filesystem::path(path_).parent_path().string();
+  switch (lock_.TryTake(folder)) {
+    case FolderLock::Result::Taken:
+      // No other copy of the game writes here now: what a dead one left is garbage.
+      AtomicFile::RemoveLeftovers(path_);
+      sharedWithAnotherCopy_ = false;
+      return;
+    case FolderLock::Result::HeldByAnother:
+      sharedWithAnotherCopy_ = true;
+      writable_ = false;
+      std::cerr << "leapling: another copy of the game is using the data folder " << (folder.empty() ? "." : folder)
+                << "; this copy reads the saved progress but will not save any\n";
+      return;
+    case FolderLock::Result::Unavailable:
+      // A file system without locks: saving alone is still safe, two copies are not.
+      sharedWithAnotherCopy_ = false;
+      return;
+  }
 }
 
 bool KeyValueStore::Load() {
   std::error_code ec;
   if (!std::filesystem::exists(path_, ec)) return !ec;
-  // Opening anything but a plain file can block for ever (a named pipe waits for a writer).
-  if (!std::filesystem::is_regular_file(path_, ec)) {
-    MoveAside("is not a file");
+  std::string text, why;
+  if (!FileHandle::ReadFile(path_, kMaxStoreBytes, &text, &why)) {
+    MoveAside(why);
     return false;
   }
-  std::ifstream in(path_, std::ios::binary);
-  std::stringstream text;
-  if (!in || !(text << in.rdbuf()) || in.bad()) {
-    MoveAside("cannot be read");
+  if (text.empty()) {
+    MoveAside("is empty");
     return false;
   }
-  std::string why;
-  if (!ParseStore(text.str(), values_, why)) {
+  if (!ParseStore(text, values_, why)) {
     values_.clear();
     MoveAside("is corrupt (" + why + ")");
     return false;
@@ -141,11 +140,15 @@ bool KeyValueStore::Load() {
 }
 
 void KeyValueStore::MoveAside(const std::string& why) {
+  if (sharedWithAnotherCopy_) {
+    std::cerr << "leapling: store " << path_ << " " << why << "; using defaults and leaving it to the other copy\n";
+    return;
+  }
   std::string aside;
   std::error_code ec;
   for (int n = 1;; ++n) {
     aside = path_ + ".corrupt-" + std::to_string(n);
-    if (!std::filesystem::exists(aside, ec)) break;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) break;
   }
   if (std::rename(path_.c_str(), aside.c_str()) == 0) {
     std::cerr << "leapling: store " << path_ << " " << why << "; moved it to " << aside
@@ -185,34 +188,23 @@ std::string KeyValueStore::Serialise() const {
   return text;
 }
 
-bool KeyValueStore::WriteTemporary(const std::string& tempPath, const std::string& text) const {
-  int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-  // A failed close can mean the data never reached the file.
-  ok = (::close(fd) == 0) && ok;
-  return ok;
-}
-
 bool KeyValueStore::Flush() {
   if (!isOpen() || !writable_) return false;
   if (!dirty_) return true;
   const std::filesystem::path target(path_);
   std::error_code ec;
   if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-  const std::string tempPath = path_ + ".tmp";
-  if (!WriteTemporary(tempPath, Serialise())) {
-    std::cerr << "leapling: cannot write store " << tempPath << " (" << ErrnoText() << ")\n";
-    return false;
-  }
-  if (interrupt_ && !interrupt_(FlushPoint::TemporaryWritten)) return false;
-  if (std::rename(tempPath.c_str(), path_.c_str()) != 0) {
-    std::cerr << "leapling: cannot replace store " << path_ << " (" << ErrnoText() << ")\n";
-    return false;
-  }
-  if (interrupt_ && !interrupt_(FlushPoint::Renamed)) return false;
-  if (!SyncFolder(target.parent_path())) {
-    std::cerr << "leapling: cannot sync the folder of store " << path_ << " (" << ErrnoText() << ")\n";
+  bool stopped = false;
+  AtomicFile::StepHook hook;
+  if (interrupt_)
+    hook = [this, &stopped](AtomicFile::Step step) {
+      stopped = !interrupt_(step);
+      return !stopped;
+    };
+  std::string error;
+  if (!AtomicFile::Replace(path_, Serialise(), &error, hook)) {
+    // A cut-off flush plays a crash, which says nothing.
+    if (!stopped) std::cerr << "leapling: cannot save the store: " << error << "\n";
     return false;
   }
   dirty_ = false;

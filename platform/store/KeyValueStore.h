@@ -1,9 +1,10 @@
 #pragma once
 // A persistent store of named integers (the player's progress and settings).
 //
-// Values live in memory; Flush writes the whole store to disk atomically: a temporary
-// file in the same folder is written and synced, renamed over the old file, and the
-// folder is synced, so a crash at any moment leaves either the old or the new store.
+// Values live in memory; Flush writes the whole store to disk atomically (AtomicFile),
+// so a crash at any moment leaves either the old or the new store. An open store holds
+// the lock of its folder: a second copy of the game on the same folder reads the store
+// but never writes it, and says so in one line.
 // A store file that cannot be read or parsed is moved aside (renamed to
 // "<file>.corrupt-<n>", never deleted), one line on standard error says so, and the
 // store starts empty, so every read gives its default.
@@ -16,14 +17,17 @@
 #include <map>
 #include <string>
 
+#include "platform/core/AtomicFile.h"
+#include "platform/store/FolderLock.h"
+
 namespace lp {
 
 class KeyValueStore {
  public:
   // The points of a flush at which a test may cut it off, as a crash would.
-  enum class FlushPoint { TemporaryWritten, Renamed };
+  using FlushPoint = AtomicFile::Step;
   // Returns false to stop the flush at that point (the flush then reports failure).
-  using FlushInterrupt = std::function<bool(FlushPoint)>;
+  using FlushInterrupt = AtomicFile::StepHook;
 
   KeyValueStore() = default;
   KeyValueStore(const KeyValueStore&) = delete;
@@ -49,24 +53,28 @@ class KeyValueStore {
   // Whether there are writes not yet flushed.
   bool isDirty() const { return dirty_; }
 
-  // Writes the store to its file atomically. False (with one line on standard error)
-  // when it is not open, the file could not be written, or an interrupt cut it off.
+  // Writes the store to its file atomically. False when it is not open, another copy of
+  // the game owns the folder, the file could not be written (one line on standard
+  // error), or an interrupt cut it off.
   bool Flush();
 
   void SetFlushInterrupt(FlushInterrupt interrupt) { interrupt_ = std::move(interrupt); }
   static bool IsValidKey(const std::string& key);
 
  private:
+  void TakeFolderLock();
   bool Load();
   void MoveAside(const std::string& why);
   std::string Serialise() const;
-  bool WriteTemporary(const std::string& tempPath, const std::string& text) const;
 
   std::string path_;
   std::map<std::string, int> values_;
   bool dirty_ = false;
   // False when a broken file could not be moved aside: the store then never overwrites it.
   bool writable_ = true;
+  // Another copy of the game holds the folder's lock: the file is theirs to change.
+  bool sharedWithAnotherCopy_ = false;
+  FolderLock lock_;
   FlushInterrupt interrupt_;
 };
 

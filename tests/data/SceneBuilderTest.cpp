@@ -145,6 +145,14 @@ TEST_F(DataTest, BadDataNamesTheFileTheObjectAndTheField) {
       {R"({"objects": [{"name": "A", "colour": "red"}]})", "object 'A': unknown key 'colour'"},
       {R"({"objects": [{"name": "A", "prefab": "Missing"}]})", "prefab 'Missing': scenes/prefabs/Missing.json: no such file"},
       {"{\"objects\": [\n  {\"name\": \"A\",,}]}", "scenes/test.json: line 2, column"},
+      // Numbers beyond what their field holds are refused, never wrapped or cast out of range.
+      {R"({"objects": [{"name": "A", "components": [{"type": "Walker", "speed": 1e39}]}]})",
+       "Walker.speed: expected a number within a float's range, got 1e+39"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Walker", "lives": 2147483648}]}]})",
+       "Walker.lives: expected a whole number from -2147483648 to 2147483647, got 2147483648"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Walker", "mask": 4294967296}]}]})",
+       "Walker.mask: expected a list of layer names, got 4294967296"},
+      {R"({"objects": [{"name": "A", "layer": 4294967299}]})", "object 'A': layer 4294967299 is not a layer"},
   };
   for (const auto& c : cases) {
     std::string message = BuildError(c.scene);

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <cstdint>
 #include <unistd.h>
 
 #include <filesystem>
@@ -268,7 +270,10 @@ TEST_F(TiledMapTest, BrokenMapsNameTheFileAndThePlaceAtFault) {
        "layer 'Objects', object 7 'Bob': property 'wings': no component of the prefab has that field"},
       {"bad field value",
        [](json& m) { m["layers"][1]["objects"][0]["properties"] = {Property("speed", "string", "fast")}; },
-       "object 7 'Bob': scenes/Shell.json: object 'Bob', Critter.speed: expected a number"},
+       "layer 'Objects', object 7 'Bob', Critter.speed: expected a number"},
+      {"bad reference, found once the scene is built",
+       [](json& m) { m["layers"][1]["objects"][0]["properties"] = {Property("Critter.target", "string", "Nobody")}; },
+       "layer 'Objects', object 7 'Bob', Critter.target: no object 'Nobody'"},
       {"dangling reference",
        [](json& m) { m["layers"][1]["objects"][0]["properties"] = {Property("target", "object", 99)}; },
        "no map object with id 99"},
@@ -279,9 +284,39 @@ TEST_F(TiledMapTest, BrokenMapsNameTheFileAndThePlaceAtFault) {
       {"not a map", [](json& m) { m["type"] = "tileset"; }, "not a Tiled map"},
       {"short data", [](json& m) { m["layers"][0]["data"].erase(0); }, "expected 18 tiles"},
       {"a position that is not a number", [](json& m) { m["layers"][1]["objects"][0]["x"] = "left"; },
-       "type must be number"},
+       "layer 'Objects', object 7 'Bob': \"x\" must be a number"},
       {"a layer that is not an object", [](json& m) { m["layers"].push_back(json::array()); },
        "a layer must be an object"},
+      // Values of the wrong kind name the key, not the JSON library's words.
+      {"a flag that is a number", [](json& m) { m["layers"][0]["visible"] = 1; },
+       "layer 'Ground': \"visible\" must be true or false"},
+      {"a layer name that is a number", [](json& m) { m["layers"][0]["name"] = 5; },
+       "layer 1: \"name\" must be a string"},
+      {"a class that is a list", [](json& m) { m["layers"][1]["objects"][0]["type"] = json::array({"Critter"}); },
+       "layer 'Objects', object 7 'Bob': \"type\" must be a string"},
+      // Ids and sizes are checked where they are read (a firstgid of -2^31 overflowed).
+      {"the lowest firstgid", [](json& m) { m["tilesets"][0]["firstgid"] = INT32_MIN; },
+       "a tileset entry: \"firstgid\" must be a whole number from 1 to 268435455, not -2147483648"},
+      {"a firstgid of 0", [](json& m) { m["tilesets"][0]["firstgid"] = 0; }, "\"firstgid\" must be a whole number"},
+      {"a firstgid among the flag bits", [](json& m) { m["tilesets"][0]["firstgid"] = 0x10000000; },
+       "\"firstgid\" must be a whole number"},
+      {"a tile id beyond 32 bits", [](json& m) { m["layers"][0]["data"][2] = 4294967296u; },
+       "layer 'Ground', tile 3 of \"data\": a tile id must be a whole number from 0 to 4294967295"},
+      {"an object id beyond an int", [](json& m) { m["layers"][1]["objects"][0]["id"] = 2147483648u; },
+       "layer 'Objects', an object: \"id\" must be a whole number from 1 to 2147483647"},
+      {"a negative object gid", [](json& m) { m["layers"][1]["objects"][0]["gid"] = -1; },
+       "object 7 'Bob': a tile id must be a whole number"},
+      {"a map wider than any", [](json& m) { m["width"] = INT32_MAX; }, "\"width\" must be a whole number from 1 to"},
+      {"a map of too many tiles", [](json& m) { m["width"] = m["height"] = 100000; }, "the map has more than"},
+      {"a position beyond a float", [](json& m) { m["layers"][1]["objects"][0]["y"] = 1e308; },
+       "object 7 'Bob': \"y\" must be a number within"},
+      // A name holding a terminal's escape sequence is shown, not obeyed.
+      {"a control character in a name",
+       [](json& m) {
+         m["layers"][0]["name"] = "\x1b[2JGround";
+         m["layers"][0]["type"] = "weird\x07";
+       },
+       "layer '\\x1b[2JGround': unknown layer type 'weird\\x07'"},
   };
   for (const auto& c : cases) {
     json map = Map(json::array({critter}));
@@ -289,6 +324,7 @@ TEST_F(TiledMapTest, BrokenMapsNameTheFileAndThePlaceAtFault) {
     std::string error = BuildError(map);
     EXPECT_NE(error.find("test.tmj"), std::string::npos) << c.what << ": " << error;
     EXPECT_NE(error.find(c.expected), std::string::npos) << c.what << ": " << error;
+    EXPECT_EQ(error.find('\x1b'), std::string::npos) << c.what << ": " << error;
   }
 }
 

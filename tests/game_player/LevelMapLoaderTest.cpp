@@ -27,6 +27,7 @@ class LevelMapLoaderTest : public ::testing::Test {
   std::string Error(const json& properties) {
     try {
       leapling::LevelMapLoader::ApplyMapProperties(builder_, properties, "levels/9.tmj");
+      builder_.Finish();
     } catch (const lp::LoadError& e) {
       return e.what();
     }
@@ -60,7 +61,11 @@ TEST_F(LevelMapLoaderTest, UnknownOrBadPropertiesNameTheMapAndTheProperty) {
   const Case cases[] = {
       {{{"levelNumbr", 3}}, "levels/9.tmj: map property 'levelNumbr': not a level setting"},
       {{{"look", "candy"}}, "levels/9.tmj: map property 'look': unknown look \"candy\""},
-      {{{"GameSecAllowed", "long"}}, "levels/9.tmj: map property 'GameSecAllowed': "},
+      {{{"GameSecAllowed", "long"}},
+       "levels/9.tmj: map property 'GameSecAllowed', LevelManager.GameSecAllowed: expected a whole number"},
+      // A reference is resolved once the whole scene is built, and still blames the map.
+      {{{"LevelManager.pausedPanel", "Nowhere"}},
+       "levels/9.tmj: map property 'LevelManager.pausedPanel', LevelManager.pausedPanel: no object 'Nowhere'"},
       {{{"Boss.health", 3}}, "levels/9.tmj: map property 'Boss.health': the level shell has no Boss"},
   };
   for (const auto& c : cases) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "platform/input/InputScriptPlayer.h"
+#include "support/OpenDescriptors.h"
 
 namespace {
 
@@ -81,6 +82,10 @@ TEST(InputRecorder, ReplayOfARecordingGivesTheSameKeyEdgesInTheSameFrames) {
   {
     lp::InputRecorder recorder([&frame] { return frame; });
     ASSERT_TRUE(recorder.WriteTo(path));
+    // A browser started for a link must not inherit the record.
+    auto descriptors = lp::testing::DescriptorsOn(path);
+    ASSERT_EQ(descriptors.size(), 1u);
+    EXPECT_TRUE(lp::testing::IsCloseOnExec(descriptors[0]));
     recorder.Attach(live);
     liveFrames = PlayLiveSession(live, frame);
     inMemory = recorder.script();

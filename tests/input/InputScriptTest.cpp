@@ -3,6 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+
 #include "platform/input/InputScriptPlayer.h"
 
 namespace {
@@ -71,6 +76,9 @@ TEST(InputScriptParse, FaultsNameTheSourceTheLineAndWhatIsWrong) {
       {"12 release jump now\n", "moves.txt:1: unexpected \"now\""},
       {"12 click   # nothing to click\n", "moves.txt:1: click needs the name of a scene object"},
       {"12 PRESS jump\n", "moves.txt:1: unknown verb \"PRESS\""},
+      // What the file holds is echoed with its control characters escaped.
+      {"12 \x1b[2Jpress jump\n", "moves.txt:1: unknown verb \"\\x1b[2Jpress\""},
+      {"12 press j\x07ump\n", "moves.txt:1: unknown input name \"j\\x07ump\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -81,6 +89,19 @@ TEST(InputScriptParse, FaultsNameTheSourceTheLineAndWhatIsWrong) {
       EXPECT_THAT(e.what(), ::testing::StartsWith(c.expectedMessage));
     }
   }
+}
+
+TEST(InputScriptParse, AnEmptyFileIsAScriptWithoutEventsLikeOneOfCommentsOnly) {
+  char path[] = "/tmp/leapling-script-XXXXXX";
+  int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  for (const char* text : {"", "# nothing yet\n\n", "\n"}) {
+    SCOPED_TRACE(text);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    EXPECT_TRUE(InputScript::Load(path).events().empty());
+  }
+  std::remove(path);
 }
 
 TEST(InputScriptParse, MissingFileIsAnErrorNamingIt) {

@@ -3,8 +3,14 @@
 // knows it), before anything is written into the data folder.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+
+#include "platform/data/JsonFile.h"
+#include "platform/input/InputScript.h"
 
 #include "ProgramRun.h"
 #include "TemporaryFolder.h"
@@ -66,6 +72,46 @@ TEST_F(CommandLineDataTest, ABrokenInputScriptExitsWithOneNamingTheFileAndLine) 
       {"missing.txt", "", {"missing.txt"}, true},
   };
   for (const auto& script : scripts) ExpectRefused("--input", script, "--scene Empty");
+}
+
+// A named pipe would block the reader for ever, a device never ends, and a file far
+// larger than any data file would run the program out of memory: all are refused at
+// once, naming the file.
+TEST_F(CommandLineDataTest, WhatIsNotARegularFileOrIsTooLargeIsRefusedAtOnce) {
+  const std::string pipe = folder / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const std::string hugeMap = folder / "huge.tmj", hugeScript = folder / "huge.txt";
+  // Sparse: made at once, and no disk space used.
+  auto sparse = [](const std::string& path, size_t size) {
+    std::ofstream{path};
+    fs::resize_file(path, size);
+  };
+  sparse(hugeMap, JsonFile::kMaxBytes + 1);
+  sparse(hugeScript, InputScript::kMaxBytes + 1);
+  // A map whose tileset is a link to a device.
+  const std::string tilesetMap = folder / "linked.tmj";
+  fs::create_symlink("/dev/zero", folder / "zero.tsj");
+  std::ofstream(tilesetMap) << R"({"type": "map", "width": 1, "height": 1, "tilewidth": 64, "tileheight": 64,
+      "layers": [], "tilesets": [{"firstgid": 1, "source": "zero.tsj"}]})";
+  struct Case {
+    std::string option, path, expected;
+  };
+  const Case cases[] = {
+      {"--map", pipe, pipe + ": is not a regular file"},
+      {"--map", "/dev/zero", "/dev/zero: is not a regular file"},
+      {"--map", hugeMap, hugeMap + ": is larger than 32 MB"},
+      {"--map", tilesetMap, "zero.tsj: is not a regular file"},
+      {"--scene Empty --input", pipe, pipe + ": is not a regular file"},
+      {"--scene Empty --input", hugeScript, hugeScript + ": is larger than 32 MB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option + " " + c.path);
+    ProgramRun run = ProgramRun::Start("--headless --frames 1 --data-dir " + (folder / "data") + " " + c.option + " " +
+                                       c.path);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find(c.expected), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
 }
 
 }  // namespace

@@ -169,16 +169,19 @@ std::vector<DataKind> MakeDataKinds() {
                              AnimationLibrary::Instance().Controller(
                                  StemOf(r, "scenes/animations/", ".controller.json"));
                            })));
-  kinds.push_back(MakeKind("level map", true, FilesIn("scenes/levels", ".tmj"),
-                           [](const DataSandbox&, const std::string& r) {
-                             return LoadSceneWithMap("LevelShell.json", r.substr(std::string("scenes/").size()));
-                           }));
+  DataKind map = MakeKind("level map", true, FilesIn("scenes/levels", ".tmj"),
+                          [](const DataSandbox&, const std::string& r) {
+                            return LoadSceneWithMap("LevelShell.json", r.substr(std::string("scenes/").size()));
+                          });
+  map.neverBlamed = "LevelShell.json";
+  kinds.push_back(map);
   // A tileset is read through the map that uses it.
   DataKind tileset = MakeKind("tileset", true, FilesIn("scenes/tilesets", ".tsj"),
                               [](const DataSandbox&, const std::string&) {
                                 return LoadSceneWithMap("LevelShell.json", "levels/1.tmj");
                               });
   tileset.alsoNamed = "1.tmj";
+  tileset.neverBlamed = "LevelShell.json";
   kinds.push_back(tileset);
   // After each physics or sorting case the shipped names come back.
   DataKind physics = MakeKind("physics settings", true, Only({"scenes/physics.json"}), LoadPhysics);

@@ -34,6 +34,9 @@ struct DataKind {
   // A file a refusal may name instead of the broken one: the map that reads a tileset
   // points at its own cell when a tile lacks what the tileset should give it.
   std::string alsoNamed;
+  // A file that reads the broken one but must never be blamed for it (the level shell
+  // that a map's properties are applied to).
+  std::string neverBlamed;
 };
 
 void PrintTo(const DataKind& kind, std::ostream* out);

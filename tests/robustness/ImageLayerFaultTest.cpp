@@ -56,9 +56,9 @@ TEST_F(ImageLayerFaultTest, AnImageRepeatsInWholeCopiesAcrossTheMap) {
 
 TEST_F(ImageLayerFaultTest, NumbersFarOutOfRangeAreRefusedNamingTheLayer) {
   const std::pair<json, const char*> cases[] = {
-      {MapWithImageLayer(6, {{"offsetx", 1e308}}), "the layer's offset is out of range"},
-      {MapWithImageLayer(6, {{"offsety", -1e308}}), "the layer's offset is out of range"},
-      {MapWithImageLayer(2147483647, {{"repeatx", true}}), "the image would repeat more than 10000 times"},
+      {MapWithImageLayer(6, {{"offsetx", 1e308}}), "\"offsetx\" must be a number within"},
+      {MapWithImageLayer(6, {{"offsety", -1e308}}), "\"offsety\" must be a number within"},
+      {MapWithImageLayer(100000, {{"repeatx", true}}), "the image would repeat more than 10000 times"},
       {MapWithImageLayer(6, {{"repeatx", true}, {"imagewidth", 1e-30}}), "the image would repeat more than"},
   };
   for (const auto& [map, expected] : cases) {

@@ -13,6 +13,7 @@
 #include "DataSandbox.h"
 #include "LoadWatchdog.h"
 #include "Mutations.h"
+#include "platform/core/Printable.h"
 
 namespace lp::robustness {
 namespace {
@@ -63,6 +64,19 @@ class MutationTest : public ::testing::TestWithParam<DataKind> {
     bool named = outcome.message.find(name) != std::string::npos ||
                  (!kind.alsoNamed.empty() && outcome.message.find(kind.alsoNamed) != std::string::npos);
     if (!named) return "refused without naming " + name + ": " + outcome.message;
+    return JudgeMessage(kind, outcome.message);
+  }
+
+  // A refusal says in its own words what is wrong, blames the right file, and shows what
+  // it echoes of the file without obeying it.
+  static std::string JudgeMessage(const DataKind& kind, const std::string& message) {
+    if (message.find("[json.exception") != std::string::npos) return "refused with the JSON library's text: " + message;
+    if (!kind.neverBlamed.empty() && message.find(kind.neverBlamed) != std::string::npos)
+      return "blamed " + kind.neverBlamed + ": " + message;
+    // The store's line ends with its line break.
+    const std::string text = !message.empty() && message.back() == '\n' ? message.substr(0, message.size() - 1) : message;
+    for (char c : text)
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return "echoed a control character: " + Printable(text);
     return {};
   }
 

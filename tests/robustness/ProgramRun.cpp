@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 ProgramRun ProgramRun::Start(const std::string& arguments, bool asNobody) {
   TemporaryFolder scratch;
   const std::string errFile = scratch / "stderr";
-  std::string command = std::string(LEAPLING_BINARY_DIR) + "/leapling " + arguments + " 2>" + errFile;
+  // A hang fails the test within a minute instead of stalling the suite.
+  std::string command =
+      "timeout --kill-after=5 60 " + std::string(LEAPLING_BINARY_DIR) + "/leapling " + arguments + " 2>" + errFile;
   if (asNobody) command = "setpriv --reuid=nobody --regid=nogroup --clear-groups " + command;
   ProgramRun run;
   FILE* pipe = popen(command.c_str(), "r");

@@ -6,7 +6,9 @@
 namespace lp::robustness {
 
 struct ProgramRun {
-  int status = -1;  // exit status, or -1 when the program did not exit by itself (a crash)
+  // Exit status, or -1 when the program did not exit by itself (a crash); 124 when it
+  // ran for over a minute and was stopped.
+  int status = -1;
   std::string out;
   std::string err;
 

@@ -16,13 +16,14 @@ constexpr const char* kMap = R"({"type": "map", "orientation": "orthogonal", "in
 TEST(TilesetFaultTest, AWronglyTypedValueNamesTheTilesetFile) {
   lp::robustness::DataSandbox sandbox({});
   sandbox.Create("scenes/levels/small.tmj", kMap);
-  const char* tilesets[] = {
-      R"({"name": 7, "tiles": []})",
-      R"({"tiles": [{"id": 0, "class": ["Coin"]}]})",
-      R"({"tiles": [{"id": 0, "imagewidth": "wide"}]})",
-      R"({"tilewidth": null, "tiles": [{"id": 0}]})",
+  const std::pair<const char*, const char*> tilesets[] = {
+      {R"({"name": 7, "tiles": []})", "bad.tsj': \"name\" must be a string"},
+      {R"({"tiles": [{"id": 0, "class": ["Coin"]}]})", "bad.tsj', tile 0: \"class\" must be a string"},
+      {R"({"tiles": [{"id": 0, "imagewidth": "wide"}]})", "bad.tsj', tile 0: \"imagewidth\" must be a number"},
+      {R"({"tilewidth": null, "tiles": [{"id": 0}]})", "bad.tsj': \"tilewidth\" must be a number"},
+      {R"({"tiles": [{"id": -1}]})", "bad.tsj', a tile: \"id\" must be a whole number from 0"},
   };
-  for (const char* tileset : tilesets) {
+  for (const auto& [tileset, expected] : tilesets) {
     SCOPED_TRACE(tileset);
     sandbox.Create("scenes/tilesets/bad.tsj", tileset);
     lp::SceneBuilder builder("small");
@@ -30,8 +31,8 @@ TEST(TilesetFaultTest, AWronglyTypedValueNamesTheTilesetFile) {
       lp::TiledMap::Build(builder, sandbox.PathOf("scenes/levels/small.tmj"), {});
       ADD_FAILURE() << "accepted";
     } catch (const lp::LoadError& e) {
-      EXPECT_NE(std::string(e.what()).find("tileset '"), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find("bad.tsj': [json.exception.type_error"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("small.tmj: tileset '"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/store/UserDataFolder.h"
 #include "store/TempFolder.h"
+#include "support/OpenDescriptors.h"
 
 namespace {
 
@@ -53,8 +54,30 @@ TEST_F(AnalyticsTest, ThisRunsEventsAreKeptInMemoryEvenWithoutAFile) {
 
 TEST_F(AnalyticsTest, UnwritableFileDoesNotLoseTheEvents) {
   Analytics::SetOutputFile(folder.File("missing-folder/analytics.jsonl"));
+  ::testing::internal::CaptureStderr();
   Analytics::LogEvent("PlayerReborns", {{"level_no", 7}});
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("missing-folder/analytics.jsonl"), std::string::npos);
   EXPECT_EQ(Analytics::EventsThisRun().size(), 1u);
+}
+
+TEST_F(AnalyticsTest, ALinkPlantedAsTheLogIsNotWrittenThrough) {
+  TempFolder elsewhere;
+  const std::string victim = elsewhere.File("victim.txt");
+  TempFolder::Write(victim, "mine\n");
+  std::filesystem::create_symlink(victim, folder.File(Analytics::kDefaultFileName));
+  ::testing::internal::CaptureStderr();
+  Analytics::LogEvent("LevelStarted", {{"level_no", 3}});
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(TempFolder::Read(victim), "mine\n");
+  EXPECT_NE(said.find("is a symbolic link"), std::string::npos) << said;
+  EXPECT_EQ(Analytics::EventsThisRun().size(), 1u);
+}
+
+TEST_F(AnalyticsTest, TheLogIsNotInheritedByProgramsTheGameStarts) {
+  Analytics::LogEvent("LevelStarted", {{"level_no", 1}});
+  auto descriptors = lp::testing::DescriptorsOn(folder.File(Analytics::kDefaultFileName));
+  ASSERT_EQ(descriptors.size(), 1u);
+  EXPECT_TRUE(lp::testing::IsCloseOnExec(descriptors[0]));
 }
 
 }  // namespace

@@ -164,6 +164,35 @@ TEST_F(KeyValueStoreTest, BrokenFileIsMovedAsideAndDefaultsAreUsed) {
   }
 }
 
+TEST_F(KeyValueStoreTest, TheLineSaysWhatIsWrongWithTheFile) {
+  struct Case {
+    const char* what;
+    std::string content;
+    const char* said;
+  };
+  const std::string header = "# leapling key-value store 1\n";
+  const Case cases[] = {
+      {"empty", "", "is empty"},
+      {"too large", header + std::string(1 << 20, '#'), "is larger than 1 MB"},
+      {"duplicate", header + "a=1\na=2\n", "line 3: key \"a\" appears twice"},
+      // A key holding a terminal's escape sequence is shown, not obeyed.
+      {"escape in key", header + "\x1b]0;owned\x07=x\n", "value of \"\\x1b]0;owned\\x07\" is not an integer"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder.path());
+    fs::create_directories(folder.path());
+    TempFolder::Write(storePath, c.content);
+    KeyValueStore store;
+    ::testing::internal::CaptureStderr();
+    store.Open(storePath);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    EXPECT_EQ(said.find('\x1b'), std::string::npos) << said;
+    EXPECT_EQ(TempFolder::Read(storePath + ".corrupt-1"), c.content);
+  }
+}
+
 TEST_F(KeyValueStoreTest, EachBrokenFileGetsItsOwnAsideName) {
   TempFolder::Write(storePath, "first broken");
   TempFolder::Write(storePath + ".corrupt-1", "older broken");
