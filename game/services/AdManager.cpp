@@ -60,19 +60,19 @@ void AdManager::Update() {
 
 void AdManager::OnDestroy() {
   if (instance == this) instance = nullptr;
-  if (rewardedAd) {
-    rewardedAd->OnAdFailedToLoad = nullptr;
-    rewardedAd->OnUserEarnedReward = nullptr;
-    rewardedAd->OnAdClosed = nullptr;
-  }
+  DetachHandlers();
+}
+
+void AdManager::DetachHandlers() {
+  // A video the service still holds must not call back into a client that let it go.
+  if (!rewardedAd) return;
+  rewardedAd->OnAdFailedToLoad = nullptr;
+  rewardedAd->OnUserEarnedReward = nullptr;
+  rewardedAd->OnAdClosed = nullptr;
 }
 
 void AdManager::LoadRewardedVideo() {
-  if (rewardedAd) {
-    rewardedAd->OnAdFailedToLoad = nullptr;
-    rewardedAd->OnUserEarnedReward = nullptr;
-    rewardedAd->OnAdClosed = nullptr;
-  }
+  DetachHandlers();
   rewardedAd = world()->System<lp::RewardedVideoService>().CreateRewardedAd(rewardedAdUnitId);
   rewardedAd->OnAdFailedToLoad = [this](const std::string&) { HandleRewardedAdFailedToLoad(); };
   rewardedAd->OnUserEarnedReward = [this](int) { HandleUserEarnedReward(); };

@@ -57,6 +57,7 @@ class AdManager : public lp::Component {
 
  private:
   void LoadRewardedVideo();
+  void DetachHandlers();
   bool IsLiveInstance() const { return instance == this; }
 };
 

@@ -10,6 +10,16 @@
 
 namespace lp {
 
+namespace {
+// A handler may replace the handlers of its own video (a client that loads the next one
+// lets go of the old): it runs from a copy.
+template <class Handler, class... Args>
+void Deliver(const Handler& handler, Args... args) {
+  Handler copy = handler;
+  if (copy) copy(args...);
+}
+}  // namespace
+
 RewardedVideoService::RewardedVideoService(World& world)
     : world_(world), failuresLeft_(FailuresFromEnvironment()) {}
 
@@ -80,7 +90,7 @@ void RewardedVideoService::AdvanceLoads(float dt) {
     if (ad->loadLeft_ > 0) continue;
     if (NextLoadFails()) {
       ad->phase_ = RewardedAd::Phase::Failed;
-      if (ad->OnAdFailedToLoad) ad->OnAdFailedToLoad("no video to show (injected failure)");
+      Deliver(ad->OnAdFailedToLoad, std::string("no video to show (injected failure)"));
     } else {
       ad->phase_ = RewardedAd::Phase::Loaded;
     }
@@ -99,7 +109,7 @@ void RewardedVideoService::AdvanceShow(float dt) {
     if (showLeft_ > 0) return;
     rewarded_ = true;
     screen_->OfferClose();
-    if (showing_->OnUserEarnedReward) showing_->OnUserEarnedReward(kRewardAmount);
+    Deliver(showing_->OnUserEarnedReward, kRewardAmount);
     return;
   }
   InputState& input = Input::State();
@@ -117,7 +127,7 @@ void RewardedVideoService::Close() {
   screen_->Dismiss();
   screen_.reset();
   Input::State().SetGameInputBlocked(false);
-  if (ad->OnAdClosed) ad->OnAdClosed();
+  Deliver(ad->OnAdClosed);
 }
 
 }  // namespace lp
