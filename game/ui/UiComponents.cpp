@@ -3,7 +3,10 @@
 #include "game/ui/AddOnOption.h"
 #include "game/ui/AddOnPanel.h"
 #include "game/ui/FadePanel.h"
+#include "game/ui/GameOverPanel.h"
 #include "game/ui/GameUICanvas.h"
+#include "game/ui/GameUIIcons.h"
+#include "game/ui/GameWonPanel.h"
 #include "game/ui/HurryUpText.h"
 #include "game/ui/LevelSelectionManager.h"
 #include "game/ui/Level_Button.h"
@@ -29,6 +32,17 @@ void RegisterUiComponents() {
       .Method("ResumeGame", &GameUICanvas::ResumeGame)
       .Method("TutorialButtonClicked", &GameUICanvas::TutorialButtonClicked);
   registry.Register<HurryUpText>().Method("StopFlashing", &HurryUpText::StopFlashing);
+  registry.Register<GameWonPanel>()
+      .Method("DisplayStar1", &GameWonPanel::DisplayStar1)
+      .Method("CheckStar2", &GameWonPanel::CheckStar2)
+      .Method("CheckStar3", &GameWonPanel::CheckStar3)
+      .Method("ButtonsFadeIn", &GameWonPanel::ButtonsFadeIn);
+  registry.Register<GameOverPanel>()
+      .Method("ShowGemsIndicator", &GameOverPanel::ShowGemsIndicator)
+      .Method("HideGemsIndicator", &GameOverPanel::HideGemsIndicator)
+      .Method("FadeOutComplete", &GameOverPanel::FadeOutComplete)
+      .Method("NotReborn", &GameOverPanel::NotReborn);
+  registry.Register<GameUIIcons>().Method("Freeze", &GameUIIcons::Freeze).Method("Unfreeze", &GameUIIcons::Unfreeze);
   RegisterDialogComponents();
   RegisterMenuComponents();
 }
