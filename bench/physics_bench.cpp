@@ -6,7 +6,8 @@
 // same questions of its own world. Ends with "ratio overhead: X.XXX" and "ratio
 // overhead-with-queries: X.XXX", ours divided by Box2D's, from side-by-side runs: blocks
 // of steps of the two worlds in turn, so that the load of a shared machine weighs on
-// both alike.
+// both alike. A last case steps among piles of 1,000 to 5,000 overlapping killer triggers
+// (BM_KillerPile).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -340,8 +341,69 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 };
 
+// Hears what a killer hears: enters and exits, no stays.
+class EnterCounter : public lp::Component {
+  LP_COMPONENT(EnterCounter)
+
+ public:
+  long count = 0;
+  void OnTriggerEnter2D(lp::Collider2D*) override { ++count; }
+  void OnTriggerExit2D(lp::Collider2D*) override { ++count; }
+};
+
+// A pile of static killer triggers on one spot, as a map with one killer copied
+// thousands of times makes: every two of them overlap, n(n-1)/2 pairs. A kinematic
+// trigger sweeps through the pile, so some pairs begin and end at every step. Nobody
+// hears stays, so a step costs the pairs that change, not the pairs that overlap.
+class KillerPile {
+ public:
+  explicit KillerPile(int killers) {
+    lp::PhysicsSettings::Current().Reset();
+    for (int i = 0; i < killers; ++i) {
+      auto killer = Made("Killer", {0.f, 0.5f});
+      killer->AddComponent<lp::BoxCollider2D>()->SetIsTrigger(true);
+      killer->AddComponent<EnterCounter>();
+      world_.Adopt(std::move(killer));
+    }
+    auto mover = Made("Mover", {-3.f, 0.5f});
+    mover_ = mover->AddComponent<lp::Rigidbody2D>();
+    mover_->SetIsKinematic(true);
+    mover->AddComponent<lp::CircleCollider2D>()->SetIsTrigger(true);
+    counter_ = mover->AddComponent<EnterCounter>();
+    world_.Adopt(std::move(mover));
+    physics_.FixedStep(kDt);
+  }
+
+  // To and fro through the pile, a leg a second.
+  void Step() {
+    if (steps_ % 50 == 0) mover_->SetVelocity({steps_ % 100 ? -6.f : 6.f, 0.f});
+    physics_.FixedStep(kDt);
+    ++steps_;
+  }
+  int pairs() const { return physics_.triggerPairCount(); }
+  long moverCallbacks() const { return counter_->count; }
+
+ private:
+  lp::World world_;
+  lp::PhysicsWorld& physics_ = world_.System<lp::PhysicsWorld>();
+  lp::Rigidbody2D* mover_ = nullptr;
+  EnterCounter* counter_ = nullptr;
+  int steps_ = 0;
+};
+
+void BM_KillerPile(benchmark::State& state) {
+  KillerPile pile(static_cast<int>(state.range(0)));
+  long before = pile.moverCallbacks();
+  for (auto _ : state) pile.Step();
+  state.counters["pairs"] = benchmark::Counter(pile.pairs());
+  state.counters["mover_callbacks/step"] = benchmark::Counter(
+      static_cast<double>(pile.moverCallbacks() - before) / static_cast<double>(state.iterations()));
+}
+
 }  // namespace
 
+// Setting the largest pile up makes its 12.5 million pairs: some seconds.
+BENCHMARK(BM_KillerPile)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(BM_Box2DStepAlone)->ArgName("queries")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(1.0)
     ->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_OurFixedStep)->ArgName("queries")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(1.0)

@@ -1,6 +1,7 @@
 #include "game/GameComponents.h"
 
 #include "game/audio/GameAudioComponents.h"
+#include "game/enemies/EnemyComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/player/PlayerComponents.h"
 #include "game/progress/ProgressComponents.h"
@@ -14,6 +15,7 @@ void RegisterGameComponents() {
   RegisterServicesComponents();
   RegisterGameAudioComponents();
   RegisterLevelComponents();
+  RegisterEnemyComponents();
   RegisterPlayerComponents();
   RegisterUiComponents();
 }

@@ -1,9 +1,15 @@
 #pragma once
-// The controller of one level: its state, which every enemy and world object reads each
-// frame; the ready phase; the countdown with its hurry-up warning and the death when the
-// time runs out; freezing, pausing and resuming everything that moves; the back key in
-// every state; the scene change once the fade panel has covered the screen; and the relays
-// from the on-screen buttons to the hero.
+// The controller of one level: the front that the rest of the level talks to. It holds
+// the level's state, which every enemy and world object reads each frame, its settings
+// and the references the level finds through it, and relays the on-screen buttons to the
+// hero. Its rules live beside it, each in a class named for what it does:
+//   LevelSetUp    creation and the set-up before the first frame
+//   ReadyPhase    the ready screen before play
+//   LevelClock    the countdown, the hurry-up warning, the death when the time runs out
+//   FreezeSweeps  freezing and unfreezing everything that moves
+//   LevelPause    pausing, the way back, resuming play (tutorial, add-ons), the back key
+//   CameraSlide   the camera slides after a reborn and after the final boss
+//   SceneChange   the scene to load once the fade panel has covered the screen
 //
 // Exactly one per level scene, created before the level's coins and reward boxes (it
 // resets `coinsThisLevel`, which they raise on their own creation). Times are seconds.
@@ -12,8 +18,14 @@
 #include <string>
 #include <vector>
 
+#include "game/level/CameraSlide.h"
+#include "game/level/FreezeSweeps.h"
+#include "game/level/LevelClock.h"
+#include "game/level/LevelPause.h"
+#include "game/level/LevelSetUp.h"
+#include "game/level/ReadyPhase.h"
+#include "game/level/SceneChange.h"
 #include "platform/core/Component.h"
-
 
 namespace lp {
 class Animator;
@@ -28,7 +40,6 @@ class Text;
 namespace leapling {
 
 class GameManager;
-
 class GameMusicManager;
 class GameSoundManager;
 class Monster;
@@ -70,6 +81,10 @@ class LevelManager : public lp::Component {
   lp::Animator* HurryUpAnimator = nullptr;  // state "hurryup_flash"
   bool HurryUpAlready = false;
   bool HurryUpFlashing = false;
+  // The move and jump buttons, whose being held the hero follows when play resumes.
+  lp::Button* leftButton = nullptr;
+  lp::Button* rightButton = nullptr;
+  lp::Button* jumpButton = nullptr;
 
   // Floating score texts.
   int scoreEarnedCanvasCount = 8;
@@ -125,7 +140,7 @@ class LevelManager : public lp::Component {
   int coinsObtainedThisLevel = 0;
   int scoreObtainedInLevel = 0;
   GameStates gameState = GameStates::GettingReady;
-  int GameSecAllowed = 300;  // at most kNumStrings - 1
+  int GameSecAllowed = 300;  // at most kNumStrings - 1; more is a load error
   float GameSecLeft = 0;
   float NewGameSecLeft = 0;
   bool cameraMovable = true;
@@ -150,21 +165,23 @@ class LevelManager : public lp::Component {
   lp::GameObject* rbPoint_leftmost = nullptr;
 
   void Reflect(lp::FieldVisitor& v) override;
-  void Awake() override;
-  void Start() override;
+  void Awake() override { setUp_.OnCreation(); }
+  void Start() override { setUp_.BeforeFirstFrame(); }
   void Update() override;
-  void OnApplicationPause(bool paused) override;
+  void OnApplicationPause(bool paused) override { pause_.OnApplicationPause(paused); }
 
   // Before the first frame: reports "LevelStarted", enters GettingReady, sets the labels,
   // shows the ready screen and freezes the level.
-  void Initialization();
+  void Initialization() { setUp_.Initialization(); }
   // One step of the countdown by the frame time.
-  void DecreaseGameSecleft();
+  void DecreaseGameSecleft() { clock_.DecreaseGameSecleft(); }
   // One step of the camera slide to `rbPoint_leftmost` after a reborn.
-  void LerpCamera();
+  void LerpCamera() { slide_.LerpCamera(); }
+  // One step of the camera slide after the final boss; at its end the hero walks on.
+  void FinalLerpCamera() { slide_.FinalLerpCamera(); }
   // The shoot button faded (alpha 0.4) and not interactive, or opaque and interactive.
-  void HideShootButton();
-  void ShowShootButton();
+  void HideShootButton() { setUp_.SetShootButtonLook(false); }
+  void ShowShootButton() { setUp_.SetShootButtonLook(true); }
 
   // Relays of the on-screen buttons to the hero.
   void SetPlayerJumpButtonDown();
@@ -176,58 +193,49 @@ class LevelManager : public lp::Component {
   void SetPlayerNotMoveLeft();
   void SetPlayerNotMoveRight();
 
-  // Freezing sweeps: each finds every active enemy, then every active world object, and
-  // calls Freeze or Unfreeze. The pause and transition sweeps also switch the activation
-  // area off and on; the pause sweeps leave everything to the transition sweeps while the
-  // hero changes form. Lost and Won leave the activation area alone.
-  void FreezeAllObjectsPause();
-  void UnfreezeAllObjectsPause();
-  void FreezeAllObjectsTransition();
-  void UnfreezeAllObjectsTransition();
-  void FreezeAllObjectsLost();
-  void FreezeAllObjectsWon();
-  void UnfreezeAppearedMonsterOnStart();
+  // Freezing sweeps (FreezeSweeps.h says what each reaches).
+  void FreezeAllObjectsPause() { sweeps_.FreezeAllObjectsPause(); }
+  void UnfreezeAllObjectsPause() { sweeps_.UnfreezeAllObjectsPause(); }
+  void FreezeAllObjectsTransition() { sweeps_.FreezeAllObjectsTransition(); }
+  void UnfreezeAllObjectsTransition() { sweeps_.UnfreezeAllObjectsTransition(); }
+  void FreezeAllObjectsLost() { sweeps_.FreezeAllObjectsLost(); }
+  void FreezeAllObjectsWon() { sweeps_.FreezeAllObjectsWon(); }
+  void UnfreezeAppearedMonsterOnStart() { sweeps_.UnfreezeAppearedMonsterOnStart(); }
 
   // Pausing (only in InGame) and the way back, which ends in GameResumes when the in-play
   // interface has faded in again.
-  void PauseGame();
-  void UnPauseGame();
-  void GameResumes();
-  void GameResumesAfterTutorial();
+  void PauseGame() { pause_.PauseGame(); }
+  void UnPauseGame() { pause_.UnPauseGame(); }
+  void GameResumes() { pause_.GameResumes(); }
+  void GameResumesAfterTutorial() { pause_.GameResumesAfterTutorial(); }
+  // The first level's tutorial is on screen, waiting for its button (or a key).
+  bool TutorialShowing() const { return pause_.TutorialShowing(); }
 
   // The pause panel's sound button: flips the stored sound setting and mutes or unmutes
   // both players to match, swapping the button's picture.
-  void SetSound();
+  void SetSound() { setUp_.SetSound(); }
 
   bool IsState(GameStates state) const { return gameState == state; }
+  // The label text of `value` (0..kNumStrings-1) with at least three digits.
+  const std::string& NumberString(int value) const;
+  // Sets the in-play interface's "isFadeOut".
+  void SetInterfaceFadeOut(bool fadeOut);
+  // The button click, when sound is on.
+  void PlayClick();
+  // Reports an analytics event with the level's parameters (`dict`).
+  void ReportEvent(const char* eventName);
 
  private:
-  void FillNumStrings();
-  void MakeScoreTextPool();
-  void FindCameraChildren();
-  void PlaceCameraChildren();
-  void FindSceneObjects();
-  void ShowInitialLabels();
-  void ShowInitialPanels();
-  void ApplySoundSetting();
-  const std::string& NumberString(int value) const;
-  void ReadyPhaseStep(float dt);
-  void InGameStep();
-  void LoadPendingScene();
-  bool CloseTopDialog();
-  void StartHurryUp();
-  void SetShootButtonLook(float alpha, bool interactable);
-  bool HeroChangingForm() const;
-  void SetActivatorEnabled(bool enabled);
-  void FreezeMovers();
-  void UnfreezeMovers();
-  bool TutorialDue() const;
-  void ResumePlay();
-  void ApplyPendingAddOns();
-  void SetHurryUpSpeed(float speed);
-  void SetFadeOut(bool value);
-  void PlayClick();
-  void ReportEvent(const char* eventName);
+  friend class CameraSlide;
+  friend class LevelPause;
+  friend class LevelSetUp;
+  LevelSetUp setUp_{*this};
+  ReadyPhase ready_{*this};
+  LevelClock clock_{*this};
+  FreezeSweeps sweeps_{*this};
+  LevelPause pause_{*this};
+  CameraSlide slide_{*this};
+  SceneChange sceneChange_{*this};
 
   lp::Vector3 leftViewportVector3, rightViewportVector3;
   lp::Vector2 moveCameraPosition{0.42f, 0};

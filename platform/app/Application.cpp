@@ -9,6 +9,8 @@
 #include "platform/app/Engine.h"
 #include "platform/app/PointerInput.h"
 #include "platform/app/Report.h"
+#include "platform/app/ScratchDataFolder.h"
+#include "platform/app/StopSignals.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/AssetPaths.h"
 #include "platform/core/AtomicFile.h"
@@ -57,6 +59,7 @@ Application::~Application() {
 }
 
 bool Application::SetUp(std::string* error) {
+  StopSignals::Install();
   AssetPaths::SetRoots({LEAPLING_SOURCE_DIR, std::string(LEAPLING_BINARY_DIR) + "/generated"});
   if (options_.headless) {
     // The dummy drivers need no display and no sound card, and run the same everywhere.
@@ -81,15 +84,7 @@ bool Application::SetUp(std::string* error) {
   if (!OpenDisplay(error)) return false;
   AudioDevice::Open();
   if (!SetUpInput(error)) return false;
-  RegisterEngineComponents();
-  if (!LoadEngineSettings(error)) return false;
-  try {
-    SceneCatalog::Load();
-  } catch (const LoadError& e) {
-    *error = e.what();
-    return false;
-  }
-  hooks_ = registerGame_();
+  if (!StartEngine(registerGame_, &hooks_, error)) return false;
   world_ = std::make_unique<World>();
   world_->random().Seed(options_.seed.value_or(1));
   SceneCatalog::Install(*world_);
@@ -107,12 +102,9 @@ bool Application::SetUpDataFolder(std::string* error) {
   if (options_.dataDir) {
     folder = *options_.dataDir;
   } else if (options_.headless) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "leapling-run-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-      *error = "cannot make a temporary data folder";
-      return false;
-    }
-    folder = devices_->scratchDataFolder = pattern;
+    ScratchDataFolder::SweepStale();
+    folder = devices_->scratchDataFolder = ScratchDataFolder::Create(error);
+    if (folder.empty()) return false;
   }
   if (!folder.empty()) {
     std::error_code ec;
@@ -216,6 +208,7 @@ bool Application::PollEvents() {
 }
 
 bool Application::StopConditionHolds() const {
+  if (StopSignals::Received() != 0) return true;
   if (options_.frames && world_->clock().frameCount >= static_cast<uint64_t>(*options_.frames)) return true;
   if (options_.untilEnd && hooks_.levelEnded && hooks_.levelEnded()) return true;
   return !fatalError_.empty();
@@ -284,6 +277,8 @@ int Application::Run() {
     return 1;
   }
   RunFrames();
+  // A run stopped by a signal writes no report: it did not finish what it was asked.
+  if (StopSignals::Received() != 0) return 1;
   if (!Finish()) return 1;
   return fatalError_.empty() ? 0 : 1;
 }

@@ -4,15 +4,19 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/EngineContext.h"
 #include "platform/core/FileHandle.h"
 #include "platform/core/World.h"
 
 namespace lp {
 
 namespace {
+struct SectionList {
+  std::vector<std::pair<std::string, std::function<nlohmann::json()>>> sections;
+};
+
 std::vector<std::pair<std::string, std::function<nlohmann::json()>>>& Sections() {
-  static std::vector<std::pair<std::string, std::function<nlohmann::json()>>> sections;
-  return sections;
+  return EngineContext::Current().Get<SectionList>().sections;
 }
 }  // namespace
 

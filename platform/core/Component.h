@@ -38,16 +38,24 @@ class World;
 // tells the frame loop which of FixedUpdate, Update and LateUpdate the class (or a base
 // between it and Component) overrides: only those passes visit it. Put it in the public
 // part of every component class.
-#define LP_COMPONENT(ClassName)                                                          \
- public:                                                                                 \
-  static constexpr const char* kTypeName = #ClassName;                                   \
-  const char* TypeName() const override { return kTypeName; }                            \
-  std::unique_ptr<::lp::Component> CreateEmpty() const override {                        \
-    return std::make_unique<ClassName>();                                                \
-  }                                                                                      \
-  uint8_t FramePasses() const override {                                                 \
-    return PassesOverriding(&ClassName::FixedUpdate, &ClassName::Update, &ClassName::LateUpdate); \
-  }
+// It also counts the live components whose class hears OnTriggerStay2D, so that the
+// physics can skip stays that nobody hears.
+#define LP_COMPONENT(ClassName)                                                                    \
+ public:                                                                                           \
+  static constexpr const char* kTypeName = #ClassName;                                             \
+  const char* TypeName() const override { return kTypeName; }                                      \
+  std::unique_ptr<::lp::Component> CreateEmpty() const override {                                  \
+    return std::make_unique<ClassName>();                                                          \
+  }                                                                                                \
+  uint8_t FramePasses() const override {                                                           \
+    return PassesOverriding(&ClassName::FixedUpdate, &ClassName::Update, &ClassName::LateUpdate);  \
+  }                                                                                                \
+                                                                                                   \
+ private:                                                                                          \
+  ::lp::Component::StayHearing lpStayHearing_{                                                      \
+      !std::is_same_v<decltype(&ClassName::OnTriggerStay2D), void (::lp::Component::*)(::lp::Collider2D*)>}; \
+                                                                                                   \
+ public:
 
 class Component {
  public:
@@ -55,6 +63,22 @@ class Component {
   // The per-frame passes, as bits of FramePasses().
   static constexpr uint8_t kFixedUpdatePass = 1, kUpdatePass = 2, kLateUpdatePass = 4;
   static constexpr uint8_t kAllPasses = kFixedUpdatePass | kUpdatePass | kLateUpdatePass;
+
+  // Counts, while it lives, one component whose class overrides OnTriggerStay2D.
+  class StayHearing {
+   public:
+    explicit StayHearing(bool hears) : hears_(hears) { count_ += hears ? 1 : 0; }
+    ~StayHearing() { count_ -= hears_ ? 1 : 0; }
+    StayHearing(const StayHearing&) = delete;
+    StayHearing& operator=(const StayHearing&) = delete;
+    // Live components (in any world, or in none) whose class hears stays.
+    static int Count() { return count_; }
+
+   private:
+    bool hears_;
+    static inline int count_ = 0;
+  };
+
   Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;

@@ -9,7 +9,10 @@
 
 #include "platform/core/World.h"
 #include "platform/data/JsonFile.h"
+#include "platform/data/MapProperties.h"
+#include "platform/data/SceneBuilder.h"
 #include "platform/data/SvgSize.h"
+#include "platform/data/TileLayerNodes.h"
 #include "platform/data/TileMerger.h"
 #include "platform/data/TiledProperties.h"
 #include "platform/data/TiledTileset.h"
@@ -48,8 +51,7 @@ class MapBuild {
     layerCount_ = CountLayers(map["layers"]);
     CollectObjectIds(map["layers"]);
     BuildLayers(map["layers"], "");
-    if (options_.applyMapProperties)
-      options_.applyMapProperties(builder_, TiledProperties::Read(map, mapName_ + ": map"), mapName_);
+    MapProperties::Apply(builder_, TiledProperties::Read(map, mapName_ + ": map"), options_.mapProperties, mapName_);
   }
 
  private:
@@ -191,6 +193,7 @@ class MapBuild {
     bool layerSolid = TiledProperties::Bool(properties, "solid", false);
     bool neverSolid = properties.contains("solid") && !layerSolid;
     std::vector<bool> solid(gids.size(), false);
+    TileLayerNodes nodes(height_);
     for (int row = 0; row < height_; ++row)
       for (int column = 0; column < width_; ++column) {
         size_t i = static_cast<size_t>(row) * width_ + column;
@@ -198,36 +201,25 @@ class MapBuild {
         std::string cellWhere = where + ", tile at column " + std::to_string(column) + " row " + std::to_string(row);
         const TiledTileset::Tile* tile = FindTile(gids[i], cellWhere);
         solid[i] = !neverSolid && (layerSolid || tile->solid);
-        if (drawn) AddTileSprite(*tile, gids[i], column, row, sorting, root, cellWhere);
+        if (drawn) AddTile(nodes, *tile, gids[i], column, row, cellWhere);
       }
-    AddColliders(TileMerger::Merge(solid, width_, height_), root, where);
+    TileLayerNodes::Components components = TileComponents();
+    for (const json& chunk : nodes.ChunkNodes(components, sorting)) AddNode(chunk, root, where);
+    for (const json& box : TileLayerNodes::ColliderNodes(TileMerger::Merge(solid, width_, height_), height_, components))
+      AddNode(box, root, where);
   }
 
-  void AddTileSprite(const TiledTileset::Tile& tile, uint32_t gid, int column, int row, int sorting, GameObject* root,
-                     const std::string& where) {
+  TileLayerNodes::Components TileComponents() const {
+    return {options_.tilesComponent, options_.sortingField, options_.colliderComponent, options_.colliderSizeField,
+            options_.groundLayer};
+  }
+
+  void AddTile(TileLayerNodes& nodes, const TiledTileset::Tile& tile, uint32_t gid, int column, int row,
+               const std::string& where) const {
     if (tile.sprite.empty()) throw LoadError(where + ": the tile has no image");
     float w = tile.widthPx > 0 ? tile.widthPx / tileWidth_ : 1.f;
     float h = tile.heightPx > 0 ? tile.heightPx / tileHeight_ : 1.f;
-    Vector2 bottomLeft{static_cast<float>(column), static_cast<float>(height_ - 1 - row)};
-    json node = {{"name", "Tile"},
-                 {"transform",
-                  {{"position", {bottomLeft.x + options_.spritePivot.x * w, bottomLeft.y + options_.spritePivot.y * h}},
-                   {"scale", {gid & kFlipHorizontal ? -1 : 1, gid & kFlipVertical ? -1 : 1}}}},
-                 {"components", json::array({SpriteComponent(tile.sprite, sorting)})}};
-    AddNode(node, root, where);
-  }
-
-  void AddColliders(const std::vector<TileMerger::Box>& boxes, GameObject* root, const std::string& where) {
-    for (const auto& box : boxes) {
-      float cx = box.column + box.width * 0.5f;
-      float cy = height_ - box.row - box.height * 0.5f;
-      json node = {{"name", "Collider"},
-                   {"layer", options_.groundLayer},
-                   {"transform", {{"position", {cx, cy}}}},
-                   {"components", json::array({{{"type", options_.colliderComponent},
-                                                {options_.colliderSizeField, {box.width, box.height}}}})}};
-      AddNode(node, root, where);
-    }
+    nodes.AddTile(column, row, tile.sprite, {w, h}, options_.spritePivot, gid & kFlipHorizontal, gid & kFlipVertical);
   }
 
   // Tiled writes the image's size only since 1.8.x; older files get it from the SVG.
@@ -366,8 +358,11 @@ class MapBuild {
 }  // namespace
 
 void TiledMap::Build(SceneBuilder& builder, const std::string& mapPath, const Options& options) {
+  std::string scene = builder.currentSource();
+  builder.SetCurrentSource(mapPath);
   try {
     MapBuild(builder, mapPath, options).Run();
+    builder.SetCurrentSource(scene);
   } catch (const nlohmann::json::exception& e) {
     // A value of the wrong kind somewhere the checks above do not look (a name that is a
     // number, say): still a bad map, not a crash.

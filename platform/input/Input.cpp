@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/core/EngineContext.h"
+
 namespace lp {
 
 namespace {
@@ -75,9 +77,6 @@ void InputState::NotifyClicked(const std::string& objectName) {
   if (observer_) observer_(InputEvent{InputEvent::Type::Click, Action::Left, objectName});
 }
 
-InputState& Input::State() {
-  static InputState state;
-  return state;
-}
+InputState& Input::State() { return EngineContext::Current().Get<InputState>(); }
 
 }  // namespace lp

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsSettings.h"
@@ -57,7 +58,9 @@ void ContactTracker::BeginContact(b2Contact* contact) {
   ColliderRecord* a = RecordOf(contact->GetFixtureA());
   ColliderRecord* b = RecordOf(contact->GetFixtureB());
   if (a->trigger || b->trigger) {
-    FindOrAdd(a, b).inBox2D = true;
+    TriggerPair& pair = FindOrAdd(a, b);
+    pair.inBox2D = true;
+    Touch(pair);
   } else {
     collisionsBegun_.push_back(a->id < b->id ? MakeEvent(ContactEvent::Kind::CollisionEnter, a, b)
                                              : MakeEvent(ContactEvent::Kind::CollisionEnter, b, a));
@@ -67,26 +70,38 @@ void ContactTracker::BeginContact(b2Contact* contact) {
 void ContactTracker::EndContact(b2Contact* contact) {
   ColliderRecord* a = RecordOf(contact->GetFixtureA());
   ColliderRecord* b = RecordOf(contact->GetFixtureB());
-  if (TriggerPair* pair = Find(a, b)) pair->inBox2D = false;
+  if (TriggerPair* pair = Find(a, b)) {
+    pair->inBox2D = false;
+    Touch(*pair);
+  }
 }
 
 bool ContactTracker::Qualifies(const ColliderRecord& a, const ColliderRecord& b) const {
   return a.body != b.body && (a.trigger || b.trigger) && settings_.LayersMeet(LayerOf(a), LayerOf(b));
 }
 
-void ContactTracker::EndAllPairs(ColliderRecord* record) {
-  while (!record->pairs.empty()) EndPair(record->pairs.back());
-}
+void ContactTracker::EndAllPairs(ColliderRecord* record) { EndPairs(record, [](const TriggerPair&) { return true; }); }
 
 void ContactTracker::EndBrokenPairs(ColliderRecord* record) {
-  std::vector<TriggerPair*> broken;
+  EndPairs(record, [this](const TriggerPair& pair) { return !Qualifies(*pair.a, *pair.b); });
+}
+
+// Ends the chosen pairs of the record in the order of their keys, as the step's own
+// callbacks go (a record's list is kept in no order).
+void ContactTracker::EndPairs(ColliderRecord* record, const std::function<bool(const TriggerPair&)>& chosen) {
+  std::vector<TriggerPair*> ending;
   for (TriggerPair* pair : record->pairs)
-    if (!Qualifies(*pair->a, *pair->b)) broken.push_back(pair);
-  for (TriggerPair* pair : broken) EndPair(pair);
+    if (chosen(*pair)) ending.push_back(pair);
+  std::sort(ending.begin(), ending.end(),
+            [](const TriggerPair* x, const TriggerPair* y) { return KeyOf(x->a, x->b) < KeyOf(y->a, y->b); });
+  for (TriggerPair* pair : ending) EndPair(pair);
 }
 
 void ContactTracker::HandOverToBox2D(ColliderRecord* record) {
-  for (TriggerPair* pair : record->pairs) pair->inOwn = pair->candidate = false;
+  for (TriggerPair* pair : record->pairs) {
+    pair->inOwn = pair->candidate = false;
+    Touch(*pair);
+  }
 }
 
 void ContactTracker::SearchOwnOverlaps(const b2DynamicTree& nonDynamic, const std::vector<ColliderRecord*>& dirty) {
@@ -100,8 +115,13 @@ void ContactTracker::SearchOwnOverlaps(const b2DynamicTree& nonDynamic, const st
     for (ColliderRecord* other : found_) FindOrAdd(record, other).candidate = true;
   }
   for (ColliderRecord* record : dirty)
-    for (TriggerPair* pair : record->pairs)
-      if (!pair->inBox2D) pair->inOwn = pair->candidate && ShapesOverlap(*pair->a, *pair->b);
+    for (TriggerPair* pair : record->pairs) {
+      if (pair->inBox2D) continue;
+      const bool overlaps = pair->candidate && ShapesOverlap(*pair->a, *pair->b);
+      // A pair that stopped being a candidate may go; one that changed may report.
+      if (overlaps != pair->inOwn || !pair->candidate) Touch(*pair);
+      pair->inOwn = overlaps;
+    }
 }
 
 void ContactTracker::TakeStepEvents(std::vector<ContactEvent>& out) {
@@ -110,19 +130,53 @@ void ContactTracker::TakeStepEvents(std::vector<ContactEvent>& out) {
   // Box2D reports begins in a deterministic order of its own.
   out.insert(out.end(), collisionsBegun_.begin(), collisionsBegun_.end());
   collisionsBegun_.clear();
+  // Every overlapping pair stays, step after step; when no component hears a stay, only
+  // the pairs that changed can say anything, and the step costs what changed.
+  if (Component::StayHearing::Count() > 0)
+    TakeEventsOfEveryPair(out);
+  else
+    TakeEventsOfTouchedPairs(out);
+}
+
+void ContactTracker::TakeEventsOfEveryPair(std::vector<ContactEvent>& out) {
   for (auto it = pairs_.begin(); it != pairs_.end();) {
-    TriggerPair& pair = it->second;
-    if (pair.inBox2D || pair.inOwn) {
-      out.push_back(MakeEvent(pair.reported ? ContactEvent::Kind::TriggerStay : ContactEvent::Kind::TriggerEnter,
-                              pair.a, pair.b));
-      pair.reported = true;
-      ++it;
-      continue;
-    }
-    if (pair.reported) out.push_back(MakeEvent(ContactEvent::Kind::TriggerExit, pair.a, pair.b));
-    pair.reported = false;
-    it = pair.candidate ? std::next(it) : Erase(it);
+    it->second.touched = false;
+    it = TakePairEvent(it, out);
   }
+  touched_.clear();
+}
+
+void ContactTracker::TakeEventsOfTouchedPairs(std::vector<ContactEvent>& out) {
+  // In key order, as the whole list would give them; a key may be there twice (a pair
+  // ended and made anew) or name a pair that is gone.
+  std::sort(touched_.begin(), touched_.end());
+  touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
+  for (uint64_t key : touched_) {
+    auto it = pairs_.find(key);
+    if (it == pairs_.end()) continue;
+    it->second.touched = false;
+    TakePairEvent(it, out);
+  }
+  touched_.clear();
+}
+
+ContactTracker::PairMap::iterator ContactTracker::TakePairEvent(PairMap::iterator it, std::vector<ContactEvent>& out) {
+  TriggerPair& pair = it->second;
+  if (pair.inBox2D || pair.inOwn) {
+    out.push_back(MakeEvent(pair.reported ? ContactEvent::Kind::TriggerStay : ContactEvent::Kind::TriggerEnter,
+                            pair.a, pair.b));
+    pair.reported = true;
+    return std::next(it);
+  }
+  if (pair.reported) out.push_back(MakeEvent(ContactEvent::Kind::TriggerExit, pair.a, pair.b));
+  pair.reported = false;
+  return pair.candidate ? std::next(it) : Erase(it);
+}
+
+void ContactTracker::Touch(TriggerPair& pair) {
+  if (pair.touched) return;
+  pair.touched = true;
+  touched_.push_back(KeyOf(pair.a, pair.b));
 }
 
 void ContactTracker::Forget(const Collider2D* collider) {
@@ -154,10 +208,28 @@ TriggerPair& ContactTracker::FindOrAdd(ColliderRecord* a, ColliderRecord* b) {
   if (added) {
     pair.a = a->id < b->id ? a : b;
     pair.b = a->id < b->id ? b : a;
-    a->pairs.push_back(&pair);
-    b->pairs.push_back(&pair);
+    pair.slotInA = pair.a->pairs.size();
+    pair.a->pairs.push_back(&pair);
+    pair.slotInB = pair.b->pairs.size();
+    pair.b->pairs.push_back(&pair);
+    Touch(pair);
   }
   return pair;
+}
+
+size_t& ContactTracker::SlotIn(TriggerPair& pair, const ColliderRecord* record) {
+  return pair.a == record ? pair.slotInA : pair.slotInB;
+}
+
+// The last pair of the record's list takes the leaving one's slot: a collider among
+// thousands of overlapping ones leaves each pair in constant time.
+void ContactTracker::Unlist(TriggerPair* pair, ColliderRecord* record) {
+  std::vector<TriggerPair*>& list = record->pairs;
+  const size_t slot = SlotIn(*pair, record);
+  TriggerPair* last = list.back();
+  list[slot] = last;
+  SlotIn(*last, record) = slot;
+  list.pop_back();
 }
 
 TriggerPair* ContactTracker::Find(const ColliderRecord* a, const ColliderRecord* b) {
@@ -167,8 +239,8 @@ TriggerPair* ContactTracker::Find(const ColliderRecord* a, const ColliderRecord*
 
 ContactTracker::PairMap::iterator ContactTracker::Erase(PairMap::iterator it) {
   TriggerPair* pair = &it->second;
-  std::erase(pair->a->pairs, pair);
-  std::erase(pair->b->pairs, pair);
+  Unlist(pair, pair->a);
+  Unlist(pair, pair->b);
   return pairs_.erase(it);
 }
 

@@ -5,6 +5,7 @@
 // turns the changes into callbacks. Also filters Box2D's contacts through the collision
 // matrix and records the solid contacts that begin during a step.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -37,7 +38,8 @@ class ContactTracker : public b2ContactFilter, public b2ContactListener {
   // Finds the overlaps of the given colliders (those on non-dynamic bodies that moved
   // or changed) with other non-dynamic colliders, through `nonDynamic`.
   void SearchOwnOverlaps(const b2DynamicTree& nonDynamic, const std::vector<ColliderRecord*>& dirty);
-  // The callbacks of the step just done; clears what was queued.
+  // The callbacks of the step just done; clears what was queued. Costs what changed
+  // since the last step, plus the overlapping pairs when some component hears stays.
   void TakeStepEvents(std::vector<ContactEvent>& out);
 
   // Drops queued callbacks that name a collider or a body object about to be freed.
@@ -52,7 +54,16 @@ class ContactTracker : public b2ContactFilter, public b2ContactListener {
   TriggerPair& FindOrAdd(ColliderRecord* a, ColliderRecord* b);
   TriggerPair* Find(const ColliderRecord* a, const ColliderRecord* b);
   PairMap::iterator Erase(PairMap::iterator it);
+  void TakeEventsOfEveryPair(std::vector<ContactEvent>& out);
+  void TakeEventsOfTouchedPairs(std::vector<ContactEvent>& out);
+  // The pair's enter, stay or exit of the step; the next pair (the pair may go).
+  PairMap::iterator TakePairEvent(PairMap::iterator it, std::vector<ContactEvent>& out);
+  // Notes that a flag of the pair changed, so that the step's events look at it.
+  void Touch(TriggerPair& pair);
+  static size_t& SlotIn(TriggerPair& pair, const ColliderRecord* record);
+  static void Unlist(TriggerPair* pair, ColliderRecord* record);
   void EndPair(TriggerPair* pair);
+  void EndPairs(ColliderRecord* record, const std::function<bool(const TriggerPair&)>& chosen);
   static ContactEvent MakeEvent(ContactEvent::Kind kind, const ColliderRecord* a, const ColliderRecord* b);
 
   const PhysicsSettings& settings_;
@@ -60,6 +71,7 @@ class ContactTracker : public b2ContactFilter, public b2ContactListener {
   std::vector<ContactEvent> queued_;           // exits caused by code between steps
   std::vector<ContactEvent> collisionsBegun_;  // solid contacts begun during the step
   std::vector<ColliderRecord*> found_;         // scratch of the overlap search
+  std::vector<uint64_t> touched_;              // keys of the pairs touched since the last step
 };
 
 }  // namespace lp

@@ -93,6 +93,10 @@ struct TriggerPair {
   bool inOwn = false;      // our own search found the overlap
   bool candidate = false;  // both non-dynamic, with meeting fattened boxes: tested when either moves
   bool reported = false;   // an enter went out and no exit yet
+  // Where the pair sits in a's and b's lists of pairs, so that it leaves them at once.
+  size_t slotInA = 0;
+  size_t slotInB = 0;
+  bool touched = false;    // a flag changed since the last step's events
 };
 
 // One callback to deliver: to `a`'s receivers about `b` and to `b`'s about `a`.

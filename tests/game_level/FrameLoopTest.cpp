@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelWorld.h"
+#include "support/LevelWorld.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
 

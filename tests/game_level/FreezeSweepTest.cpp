@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelWorld.h"
+#include "support/LevelWorld.h"
 #include "game/enemies/Monster.h"
 #include "game/player/PlayerController.h"
 #include "game/world/MovableWorldObject.h"

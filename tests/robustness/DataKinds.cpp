@@ -96,7 +96,7 @@ LoadOutcome LoadPhysics(const DataSandbox& sandbox, const std::string& relative)
 
 LoadOutcome LoadStore(const DataSandbox& sandbox, const std::string& relative) {
   const std::string path = sandbox.PathOf(relative);
-  const std::string written = ReadWholeFile(path);
+  const std::string written = lp::testing::TemporaryFolder::Read(path);
   std::ostringstream said;
   std::streambuf* previous = std::cerr.rdbuf(said.rdbuf());
   {
@@ -107,12 +107,12 @@ LoadOutcome LoadStore(const DataSandbox& sandbox, const std::string& relative) {
   const std::string aside = path + ".corrupt-1";
   std::error_code ec;
   if (!fs::exists(aside, ec)) {
-    if (ReadWholeFile(path) != written) return {LoadOutcome::Kind::Violated, "the store file changed in place"};
+    if (lp::testing::TemporaryFolder::Read(path) != written) return {LoadOutcome::Kind::Violated, "the store file changed in place"};
     if (!said.str().empty()) return {LoadOutcome::Kind::Violated, "kept the file but said: " + said.str()};
     return {};
   }
   if (fs::exists(path, ec)) return {LoadOutcome::Kind::Violated, "moved the file aside and wrote a new one"};
-  if (ReadWholeFile(aside) != written) return {LoadOutcome::Kind::Violated, "the file moved aside lost bytes"};
+  if (lp::testing::TemporaryFolder::Read(aside) != written) return {LoadOutcome::Kind::Violated, "the file moved aside lost bytes"};
   if (said.str().empty() || said.str().find('\n') != said.str().size() - 1)
     return {LoadOutcome::Kind::Violated, "expected one line on standard error, got: " + said.str()};
   return {LoadOutcome::Kind::Refused, said.str()};
@@ -122,7 +122,7 @@ LoadOutcome LoadStore(const DataSandbox& sandbox, const std::string& relative) {
 // then the SVG reader, which draws only what passed the check.
 LoadOutcome LoadSprite(const DataSandbox& sandbox, const std::string& relative) {
   SvgSize::Read(sandbox.PathOf(relative));
-  const std::string text = ReadWholeFile(sandbox.PathOf(relative));
+  const std::string text = lp::testing::TemporaryFolder::Read(sandbox.PathOf(relative));
   if (!SvgNumbers::AllWithin(text)) return {};
   if (SDL_RWops* source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()))) {
     if (SDL_Surface* drawn = IMG_LoadSizedSVG_RW(source, 32, 32)) SDL_FreeSurface(drawn);

@@ -1,27 +1,23 @@
 // Level 1 played by the real program, headless, with an input script.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "support/ProgramRun.h"
+#include "support/TemporaryFolder.h"
+
 namespace {
 
+using lp::testing::ProgramRun;
+using lp::testing::TemporaryFolder;
+
 nlohmann::json RunLevel1(const std::string& extraArgs) {
-  std::string command = std::string(LEAPLING_BINARY_DIR) + "/leapling --headless --map " + LEAPLING_SOURCE_DIR +
-                        "/scenes/levels/1.tmj --report - " + extraArgs + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  int status = pclose(pipe);
-  EXPECT_EQ(status, 0) << command;
-  return nlohmann::json::parse(out, nullptr, false);
+  ProgramRun run = ProgramRun::Headless("--map " + std::string(LEAPLING_SOURCE_DIR) + "/scenes/levels/1.tmj " + extraArgs);
+  EXPECT_EQ(run.status, 0) << run.err;
+  return run.Report();
 }
 
 int JumpPresses(const std::string& scriptPath) {
@@ -49,11 +45,9 @@ TEST(Level1Run, TheScriptedRunCrossesTheLevelToItsLastStretch) {
 }
 
 TEST(Level1Run, RunningIntoTheFirstGapKillsTheHeroOnceAndEndsTheRun) {
-  std::filesystem::path script =
-      std::filesystem::temp_directory_path() / ("lp_level1_fall_" + std::to_string(::getpid()) + ".txt");
-  std::ofstream(script) << "150 click TutorialButton\n151 press right\n";
-  nlohmann::json report = RunLevel1("--frames 1200 --until-end --input " + script.string());
-  std::filesystem::remove(script);
+  TemporaryFolder folder;
+  std::string script = folder.Write("fall.txt", "150 click TutorialButton\n151 press right\n");
+  nlohmann::json report = RunLevel1("--frames 1200 --until-end --input " + script);
   ASSERT_FALSE(report.is_discarded());
   EXPECT_EQ(report["level"]["state"], "Dying");
   EXPECT_EQ(report["hero"]["dying"], true);
@@ -72,14 +66,11 @@ TEST(Level1Run, WithoutInputTheHeroWaitsAtTheStart) {
 }
 
 TEST(Level1Run, TheScreenshotKeyWritesSomeLevelPngAlsoDuringTheReadyScreen) {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / ("lp_level1_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  std::ofstream(folder / "input.txt") << "20 press screenshot\n21 release screenshot\n";
-  nlohmann::json report =
-      RunLevel1("--frames 40 --data-dir " + folder.string() + " --input " + (folder / "input.txt").string());
+  TemporaryFolder folder;
+  std::string script = folder.Write("input.txt", "20 press screenshot\n21 release screenshot\n");
+  nlohmann::json report = RunLevel1("--frames 40 --data-dir " + folder.path() + " --input " + script);
   EXPECT_EQ(report["level"]["state"], "GettingReady");
-  EXPECT_TRUE(std::filesystem::exists(folder / "SomeLevel.png"));
-  std::filesystem::remove_all(folder);
+  EXPECT_FALSE(TemporaryFolder::Read(folder / "SomeLevel.png").empty());
 }
 
 }  // namespace

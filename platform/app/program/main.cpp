@@ -3,6 +3,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/GameEntry.h"
+#include "platform/app/StopSignals.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -15,6 +16,12 @@ int main(int argc, char** argv) {
     std::cout << lp::CommandLine::Usage();
     return 0;
   }
-  lp::Application app(*options, lp::RegisterGame);
-  return app.Run();
+  int status = 0;
+  {
+    lp::Application app(*options, lp::RegisterGame);
+    status = app.Run();
+  }
+  // Cleaned up: a run stopped by a signal now ends by it.
+  lp::StopSignals::RaiseAgain();
+  return status;
 }

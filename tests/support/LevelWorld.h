@@ -1,14 +1,17 @@
 #pragma once
-// A level as the game builds it: the real level shell with a small generated map (a flat
-// floor, the hero standing on it), its own progress store and analytics log, played
-// headless in 1/60 s frames.
+// A level as the program builds it, inside the test program: the real level shell with a
+// map of the test's own (LevelMap; a flat floor by default), in a process set up as the
+// program sets it up (GameProcess), played headless in frames of 1/60 s.
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "GameProcess.h"
+#include "LevelMap.h"
 #include "game/level/LevelManager.h"
+#include "game/player/PlayerController.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 
@@ -22,27 +25,36 @@ namespace leapling::testing {
 struct LevelSettings {
   int levelNumber = 2;
   int gameSecAllowed = 300;
+  bool water = false;
   // Written to the progress store before the level loads; empty: a new player.
   std::map<std::string, int> stored;
+  // Played on to the first frame of play (the ready phase and the fade-in) before the
+  // test starts.
+  bool inPlay = false;
 
   LevelSettings& Level(int number) { levelNumber = number; return *this; }
   LevelSettings& Seconds(int seconds) { gameSecAllowed = seconds; return *this; }
+  LevelSettings& Water() { water = true; return *this; }
   LevelSettings& Store(const std::string& key, int value) { stored[key] = value; return *this; }
+  LevelSettings& InPlay() { inPlay = true; return *this; }
 };
-class LevelWorld {
+
+class LevelWorld : public GameProcess {
  public:
   static constexpr float kFrame = 1.f / 60.f;
-
-
+  // The view shows x from 0 to 20 and y from 0 to 11.25 until the camera moves.
+  static constexpr float kCameraX = 10.f;
 
   explicit LevelWorld(const LevelSettings& settings = LevelSettings());
+  // `map` gets the settings' level number, time and water as map properties.
+  explicit LevelWorld(LevelMap map, const LevelSettings& settings = LevelSettings());
   ~LevelWorld();
-  LevelWorld(const LevelWorld&) = delete;
-  LevelWorld& operator=(const LevelWorld&) = delete;
 
-  // One frame; the keys are pressed (and released at the start of the next frame) or
-  // the named buttons clicked before it.
-  void Frame(std::vector<lp::Key> pressed = {}, std::vector<std::string> clicked = {});
+  // One frame; the keys are pressed for this frame only (released before the next) and
+  // the named buttons clicked.
+  void Frame(std::vector<lp::Key> tapped = {}, std::vector<std::string> clicked = {});
+  // One frame; the actions are pressed or released before it and stay so.
+  void Frame(std::vector<lp::Action> press, std::vector<lp::Action> release = {});
   void Frames(int count);
   // Queues a pointer going down or up at a point of the 1280x720 picture (virtual pixels,
   // origin top left); the next frame delivers it.
@@ -54,7 +66,15 @@ class LevelWorld {
 
   lp::World& world() const { return *world_; }
   LevelManager& level() const { return *level_; }
+  PlayerController& hero() const { return *hero_; }
   LevelManager::GameStates state() const { return level_->gameState; }
+  lp::Vector3 heroPosition() const { return hero_->transform()->position(); }
+  lp::Vector3 cameraPosition() const;
+  bool AnimBool(const std::string& name) const;
+  // The world x of the left edge of map column `column`.
+  static float ColumnX(int column) { return static_cast<float>(column); }
+
+  // An object by name or path from the top of the scene, active or not.
   lp::GameObject& Object(const std::string& path) const;
   bool IsActive(const std::string& path) const;
   lp::Animator& AnimatorAt(const std::string& path) const;
@@ -66,12 +86,10 @@ class LevelWorld {
   int Stored(const std::string& key, int fallback) const;
 
  private:
-  std::string WriteMap(const LevelSettings& settings);
-
-  std::string root_;
-  std::vector<lp::Key> held_;
+  std::vector<lp::Key> tapped_;
   std::unique_ptr<lp::World> world_;
   LevelManager* level_ = nullptr;
+  PlayerController* hero_ = nullptr;
 };
 
 }  // namespace leapling::testing

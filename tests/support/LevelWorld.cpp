@@ -1,107 +1,66 @@
 #include "LevelWorld.h"
 
-#include <unistd.h>
-
-#include <atomic>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <variant>
 
-
-#include "game/GameComponents.h"
 #include "game/audio/GameMusicManager.h"
 #include "game/audio/GameSoundManager.h"
-#include "game/player/LevelMapLoader.h"
 #include "platform/anim/Animator.h"
-#include "platform/app/Engine.h"
-#include "platform/core/AssetPaths.h"
-#include "platform/data/PrefabLibrary.h"
 #include "platform/data/SceneCatalog.h"
-#include "platform/physics/PhysicsSettings.h"
+#include "platform/render/Camera.h"
 #include "platform/services/Analytics.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
-#include "support/FlatLevelMap.h"
 
 namespace leapling::testing {
 
-namespace {
+LevelWorld::LevelWorld(const LevelSettings& settings) : LevelWorld(LevelMap::Flat(), settings) {}
 
-
-// The layers the hero's prefab names; nothing needs to meet for these tests.
-constexpr const char* kPhysics = R"({
-  "layers": {"6": "Ground", "8": "Player", "9": "PlayerBlinking", "10": "StompBox", "16": "OutOfPlay"},
-  "meet": {}
-})";
-}  // namespace
-
-LevelWorld::LevelWorld(const LevelSettings& settings) {
-  lp::Input::State().ReleaseAll();
-  static std::atomic<int> serial{0};
-  root_ = (std::filesystem::temp_directory_path() /
-           ("lp_level_" + std::to_string(::getpid()) + "_" + std::to_string(serial++)))
-              .string();
-  std::filesystem::create_directories(root_);
-  lp::AssetPaths::SetRoots({LEAPLING_SOURCE_DIR, std::string(LEAPLING_BINARY_DIR) + "/generated"});
-  lp::PrefabLibrary::Clear();
-  lp::RegisterEngineComponents();
-  RegisterGameComponents();
-  std::string error;
-  if (!lp::PhysicsSettings::LoadFromText(kPhysics, "test physics", &error)) throw std::runtime_error(error);
-
-  lp::KeyValueStore& store = lp::KeyValueStore::Shared();
-  store.Open(root_ + "/store.txt");
-  for (const auto& [key, value] : settings.stored) store.SetInt(key, value);
-  lp::Analytics::Reset();
-  lp::Analytics::SetOutputFile("");
-  GameSoundManager::ResetPlayCounts();
-
-  lp::SceneCatalog::SetEntries({{"test", "LevelShell.json", WriteMap(settings)}});
-  LevelMapLoader::Install();
+LevelWorld::LevelWorld(LevelMap map, const LevelSettings& settings) : GameProcess(settings.stored) {
+  map.Property("levelNumber", settings.levelNumber)
+      .Property("GameSecAllowed", settings.gameSecAllowed)
+      .Property("isWater", settings.water);
+  std::string mapPath = map.WriteTo(dataFolder() / "level.tmj");
+  lp::SceneCatalog::AddExtraScene({"test", "LevelShell.json", mapPath});
   world_ = std::make_unique<lp::World>();
   world_->MakeCurrent();
+  world_->random().Seed(1);
   lp::SceneCatalog::Install(*world_);
   world_->LoadSceneNow("test");
   level_ = world_->FindObjectOfType<LevelManager>();
-  if (!level_) throw std::runtime_error("the level shell has no level controller");
+  hero_ = world_->FindObjectOfType<PlayerController>();
+  if (settings.inPlay && PlayUntilInGame() < 0) throw std::runtime_error("the level never came into play");
 }
 
-LevelWorld::~LevelWorld() {
-  world_.reset();
-  lp::Input::State().ReleaseAll();
-  lp::PrefabLibrary::Clear();
-  lp::KeyValueStore::Shared().Open(root_ + "/closed.txt");
-  lp::Analytics::Reset();
-  std::filesystem::remove_all(root_);
-}
+LevelWorld::~LevelWorld() { world_.reset(); }
 
-std::string LevelWorld::WriteMap(const LevelSettings& settings) {
-  FlatLevelMapSettings map;
-  map.levelNumber = settings.levelNumber;
-  map.gameSecAllowed = settings.gameSecAllowed;
-  std::string path = root_ + "/level.tmj";
-  std::ofstream(path) << FlatLevelMap(map).dump(1);
-  return path;
-}
-
-void LevelWorld::Frame(std::vector<lp::Key> pressed, std::vector<std::string> clicked) {
+void LevelWorld::Frame(std::vector<lp::Key> tapped, std::vector<std::string> clicked) {
   lp::InputState& input = lp::Input::State();
   input.BeginFrame();
-  for (lp::Key k : held_) input.SetKey(k, false);
-  for (lp::Key k : pressed) input.SetKey(k, true);
+  for (lp::Key k : tapped_) input.SetKey(k, false);
+  for (lp::Key k : tapped) input.SetKey(k, true);
   for (const std::string& name : clicked) input.QueueClick(name);
-  held_ = std::move(pressed);
+  tapped_ = std::move(tapped);
   world_->Step(kFrame);
+}
+
+void LevelWorld::Frame(std::vector<lp::Action> press, std::vector<lp::Action> release) {
+  lp::InputState& input = lp::Input::State();
+  input.BeginFrame();
+  for (lp::Key k : tapped_) input.SetKey(k, false);
+  tapped_.clear();
+  for (lp::Action a : press) input.Press(a);
+  for (lp::Action a : release) input.Release(a);
+  world_->Step(kFrame);
+}
+
+void LevelWorld::Frames(int count) {
+  for (int i = 0; i < count; ++i) Frame();
 }
 
 void LevelWorld::Touch(int64_t pointer, lp::Vector2 point, bool down) {
   using Type = lp::PointerEvent::Type;
   lp::Input::State().PushPointer({down ? Type::Down : Type::Up, pointer, point});
-}
-
-void LevelWorld::Frames(int count) {
-  for (int i = 0; i < count; ++i) Frame();
 }
 
 int LevelWorld::FramesUntil(const std::function<bool()>& done, int limit) {
@@ -115,6 +74,10 @@ int LevelWorld::FramesUntil(const std::function<bool()>& done, int limit) {
 int LevelWorld::PlayUntilInGame() {
   return FramesUntil([this] { return state() == LevelManager::GameStates::InGame; });
 }
+
+lp::Vector3 LevelWorld::cameraPosition() const { return lp::Camera::MainIn(*world_)->transform()->position(); }
+
+bool LevelWorld::AnimBool(const std::string& name) const { return hero_->anim->GetBool(name); }
 
 lp::GameObject& LevelWorld::Object(const std::string& path) const {
   for (const auto& root : world_->roots()) {

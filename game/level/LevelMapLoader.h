@@ -5,13 +5,15 @@
 // Map properties: levelNumber, GameSecAllowed, isWater and musicToPlay set the fields of
 // the shell's LevelManager; "look" (green, ice, desert, jungle, volcanic, castle,
 // underground, underwater) sets the sky colour of the main camera; "Type.field" sets a
-// field of the first component of that class in the shell. Anything else is an error
-// naming the map.
+// field of the first component of that class in the shell. Anything else, and a map
+// without exactly one hero, is a load error naming the map.
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/data/TiledMap.h"
+
+namespace lp {
+class SceneBuilder;
+}
 
 namespace leapling {
 
@@ -20,8 +22,8 @@ class LevelMapLoader {
   // Installs the loader for every scene that has a map (lp::SceneCatalog).
   static void Install();
   static lp::TiledMap::Options Options();
-  static void ApplyMapProperties(lp::SceneBuilder& builder, const nlohmann::json& properties,
-                                 const std::string& mapName);
+  // Builds the map at `mapPath` into the shell being built; throws lp::LoadError.
+  static void Build(lp::SceneBuilder& builder, const std::string& mapPath);
 };
 
 }  // namespace leapling

@@ -1,18 +1,13 @@
 #include "ProgramRun.h"
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <stdexcept>
 
-#include "DataSandbox.h"
 #include "TemporaryFolder.h"
 
-namespace lp::robustness {
-
-namespace fs = std::filesystem;
+namespace lp::testing {
 
 ProgramRun ProgramRun::Start(const std::string& arguments, bool asNobody) {
   TemporaryFolder scratch;
@@ -29,8 +24,10 @@ ProgramRun ProgramRun::Start(const std::string& arguments, bool asNobody) {
   while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
   int status = pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.err = ReadWholeFile(errFile);
+  run.err = TemporaryFolder::Read(errFile);
   return run;
 }
 
-}  // namespace lp::robustness
+ProgramRun ProgramRun::Headless(const std::string& arguments) { return Start("--headless --report - " + arguments); }
+
+}  // namespace lp::testing
