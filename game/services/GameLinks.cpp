@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/core/EngineContext.h"
 #include "platform/core/World.h"
 #include "platform/data/JsonFile.h"
 #include "platform/services/Device.h"
@@ -17,10 +18,7 @@ struct LinksState {
   std::set<std::string> warned;
 };
 
-LinksState& State() {
-  static LinksState state;
-  return state;
-}
+LinksState& State() { return lp::EngineContext::Current().Get<LinksState>(); }
 
 void WarnOnce(const std::string& message) {
   if (State().warned.insert(message).second) std::cerr << "leapling: " << message << "\n";

@@ -21,7 +21,8 @@ class GameLinks {
   static bool Open(const std::string& name);
   // Reads the file; throws lp::LoadError naming it and what is wrong.
   static std::map<std::string, std::string> Load(const std::string& relativePath = kFile);
-  // Forgets what was read, so that the next use reads the file again.
+  // Forgets what was read, so that the next use reads the file again (a fresh engine
+  // context forgets it too).
   static void Reset();
 };
 

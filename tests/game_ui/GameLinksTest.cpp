@@ -2,12 +2,10 @@
 #include "game/services/GameLinks.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-
+#include "support/TemporaryFolder.h"
 #include "platform/core/AssetPaths.h"
+#include "platform/core/EngineContext.h"
 #include "platform/core/World.h"
 #include "platform/services/Device.h"
 
@@ -17,21 +15,15 @@ namespace {
 class GameLinksTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::create_directories(root_ / "scenes");
-    lp::AssetPaths::SetRoots({root_.string()});
-    GameLinks::Reset();
+    lp::EngineContext::Reset();
+    lp::AssetPaths::SetRoots({root_.path()});
     lp::Device::SetLinkLauncher([this](const std::vector<std::string>& argv) {
       launched_.push_back(argv);
       return true;
     });
   }
-  void TearDown() override {
-    lp::Device::SetLinkLauncher(nullptr);
-    GameLinks::Reset();
-    lp::AssetPaths::SetRoots({LEAPLING_SOURCE_DIR});
-    std::filesystem::remove_all(root_);
-  }
-  void WriteLinks(const std::string& text) { std::ofstream(root_ / "scenes/links.json") << text; }
+  void TearDown() override { lp::EngineContext::Reset(); }
+  void WriteLinks(const std::string& text) { root_.Write("scenes/links.json", text); }
   std::string LoadError() {
     try {
       GameLinks::Load();
@@ -41,7 +33,7 @@ class GameLinksTest : public ::testing::Test {
     return "(no error)";
   }
 
-  std::filesystem::path root_ = std::filesystem::temp_directory_path() / ("lp_links_" + std::to_string(::getpid()));
+  lp::testing::TemporaryFolder root_;
   std::vector<std::vector<std::string>> launched_;
 };
 

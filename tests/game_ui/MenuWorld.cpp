@@ -1,76 +1,30 @@
 #include "MenuWorld.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
-#include <filesystem>
 #include <stdexcept>
 
-#include "game/GameComponents.h"
 #include "game/audio/GameSoundManager.h"
-#include "game/player/LevelMapLoader.h"
-#include "game/services/GameLinks.h"
-#include "platform/app/Engine.h"
-#include "platform/core/AssetPaths.h"
-#include "platform/data/PrefabLibrary.h"
 #include "platform/data/SceneCatalog.h"
-#include "platform/services/Analytics.h"
 #include "platform/services/Device.h"
 #include "platform/services/RewardedVideoService.h"
 #include "platform/store/KeyValueStore.h"
-#include "platform/ui/Button.h"
 
 namespace leapling::testing {
 
-MenuWorld::MenuWorld(const std::string& scene, const MenuSettings& settings) {
-  lp::Input::State().ReleaseAll();
-  lp::Input::State().SetGameInputBlocked(false);
-  static std::atomic<int> serial{0};
-  root_ = (std::filesystem::temp_directory_path() /
-           ("lp_menus_" + std::to_string(::getpid()) + "_" + std::to_string(serial++)))
-              .string();
-  std::filesystem::create_directories(root_);
-  lp::AssetPaths::SetRoots({LEAPLING_SOURCE_DIR, std::string(LEAPLING_BINARY_DIR) + "/generated"});
-  lp::PrefabLibrary::Clear();
-  lp::RegisterEngineComponents();
-  RegisterGameComponents();
-  std::string error;
-  if (!lp::LoadEngineSettings(&error)) Fail(error);
-
-  lp::KeyValueStore& store = lp::KeyValueStore::Shared();
-  store.Open(root_ + "/store.txt");
-  for (const auto& [key, value] : settings.stored) store.SetInt(key, value);
-  lp::Analytics::Reset();
-  lp::Analytics::SetOutputFile("");
-  GameSoundManager::ResetPlayCounts();
-  GameLinks::Reset();
-  lp::Device::ClearQuitRequest();
+MenuWorld::MenuWorld(const std::string& scene, const MenuSettings& settings) : GameProcess(settings.stored) {
   lp::Device::SetLinkLauncher([this](const std::vector<std::string>& argv) {
     links_.push_back(argv.size() > 1 ? argv[1] : "");
     return true;
   });
-
-  lp::SceneCatalog::Load();
-  LevelMapLoader::Install();
   world_ = std::make_unique<lp::World>();
   world_->MakeCurrent();
+  world_->random().Seed(1);
   world_->System<lp::RewardedVideoService>().InjectFailures(settings.adFailures);
   lp::SceneCatalog::Install(*world_);
   world_->LoadSceneNow(scene);
 }
 
-MenuWorld::~MenuWorld() {
-  world_.reset();
-  lp::Input::State().ReleaseAll();
-  lp::Input::State().SetGameInputBlocked(false);
-  lp::Device::SetLinkLauncher(nullptr);
-  lp::Device::ClearQuitRequest();
-  lp::PrefabLibrary::Clear();
-  lp::KeyValueStore::Shared().Open(root_ + "/closed.txt");
-  lp::Analytics::Reset();
-  std::filesystem::remove_all(root_);
-}
+MenuWorld::~MenuWorld() { world_.reset(); }
 
 void MenuWorld::Fail(const std::string& message) { throw std::runtime_error(message); }
 
@@ -135,12 +89,5 @@ int MenuWorld::Stored(const std::string& key, int fallback) const {
 lp::RewardedVideoService& MenuWorld::ads() const { return world_->System<lp::RewardedVideoService>(); }
 
 bool MenuWorld::quitRequested() const { return lp::Device::QuitRequested(); }
-
-std::vector<std::string> MenuWorld::ClickableButtons() const {
-  std::vector<std::string> out;
-  for (lp::Button* b : world_->FindObjectsOfType<lp::Button>())
-    if (b->IsInteractable()) out.push_back(b->gameObject()->name);
-  return out;
-}
 
 }  // namespace leapling::testing

@@ -1,13 +1,14 @@
 #pragma once
-// The game's real scenes (the menus, the dialogs, level 1) loaded by name from the build
-// order, with the program's registrations, a fresh progress store and analytics log, and
-// links and quitting caught instead of done; played headless in 1/60 s frames.
+// The game's real scenes (the menus, the dialogs, the levels) loaded by name from the
+// build order in a process set up as the program sets it up (GameProcess), with links and
+// quitting caught instead of done; played headless in 1/60 s frames.
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "support/GameProcess.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 
@@ -33,14 +34,12 @@ struct MenuSettings {
   }
 };
 
-class MenuWorld {
+class MenuWorld : public GameProcess {
  public:
   static constexpr float kFrame = 1.f / 60.f;
 
   explicit MenuWorld(const std::string& scene, const MenuSettings& settings = MenuSettings());
   ~MenuWorld();
-  MenuWorld(const MenuWorld&) = delete;
-  MenuWorld& operator=(const MenuWorld&) = delete;
 
   // One frame; the keys go down before it (and up before the next), the named buttons
   // are clicked in it.
@@ -51,16 +50,17 @@ class MenuWorld {
   void Release(lp::Key key);
   // Frames until `done` holds after one (at most `limit`): the frames run, or -1.
   int FramesUntil(const std::function<bool()>& done, int limit = 1200);
-  // Clicks the button and runs frames until its animations have had time to finish.
+  // Clicks the button and runs frames for its animations to finish.
   void Click(const std::string& button, int thenFrames = 45);
 
   lp::World& world() const { return *world_; }
   const std::string& scene() const { return world_->activeSceneName(); }
+  // An object by name or path from the top of the scene, active or not.
   lp::GameObject& Object(const std::string& path) const;
   bool IsActive(const std::string& path) const;
   template <class T>
   T& Only() const {
-    T* found = world_->FindObjectOfType<T>();
+    T* found = world_->FindObjectOfType<T>(true);
     if (!found) Fail(std::string("no ") + T::kTypeName + " in scene " + scene());
     return *found;
   }
@@ -69,13 +69,10 @@ class MenuWorld {
   lp::RewardedVideoService& ads() const;
   const std::vector<std::string>& linksOpened() const { return links_; }
   bool quitRequested() const;
-  // The names of the scene's buttons a click reaches now (active and interactable).
-  std::vector<std::string> ClickableButtons() const;
 
  private:
   [[noreturn]] static void Fail(const std::string& message);
 
-  std::string root_;
   std::vector<lp::Key> pressed_, held_;
   std::vector<std::string> links_;
   std::unique_ptr<lp::World> world_;
