@@ -145,12 +145,12 @@ void HeroLife::Won() {
 }
 
 void HeroLife::FreezeOnPause() {
-  hero_.anim->speed = 0;
+  hero_.SetAnimSpeed(0);
   hero_.isPauseFrozen = true;
 }
 
 void HeroLife::UnfreezeAfterPause() {
-  hero_.anim->speed = 1;
+  hero_.SetAnimSpeed(1);
   hero_.isPauseFrozen = false;
 }
 
@@ -213,7 +213,7 @@ void HeroLife::EndFinalWalk() {
   h.isMoveRight = false;
   h.SetAnimBool("isWalking", false);
   h.heart->Play();
-  h.anim->speed = 0;
+  h.SetAnimSpeed(0);
   h.gameSoundManager->Play("balloon");
 }
 

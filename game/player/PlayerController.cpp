@@ -148,8 +148,11 @@ void PlayerController::Awake() {
   lp::GameObject* store = w.Find("GameManager");
   gameManager = GameManager::instance ? GameManager::instance : store ? store->GetComponent<GameManager>() : nullptr;
   mainCam = lp::Camera::MainIn(w);
-  assert(anim && boxCol && boxColStompBox && gameObject()->FindChild("FootTrigger") &&
-         "the hero is animated, has a body collider and the children StompBox and FootTrigger");
+  lp::GameObject* picture = gameObject()->FindChild("Sprite");
+  effects_ = picture ? picture->GetComponent<lp::Animator>() : nullptr;
+  assert(anim && effects_ && boxCol && boxColStompBox && gameObject()->FindChild("FootTrigger") &&
+         "the hero is animated (also his picture, the child Sprite), has a body collider and the children "
+         "StompBox and FootTrigger");
   assert(levelManager && gameSoundManager && gameManager && mainCam &&
          "the hero plays in a level shell (level controller, sound player, store, camera)");
 
@@ -201,6 +204,14 @@ void PlayerController::PlayingFrame(bool resumed) {
   mover_.Move();
 }
 
-void PlayerController::SetAnimBool(const char* name, bool value) { anim->SetBool(name, value); }
+void PlayerController::SetAnimBool(const char* name, bool value) {
+  anim->SetBool(name, value);
+  effects_->SetBool(name, value);
+}
+
+void PlayerController::SetAnimSpeed(float speed) {
+  anim->speed = speed;
+  effects_->speed = speed;
+}
 
 }  // namespace leapling

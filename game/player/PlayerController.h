@@ -189,7 +189,11 @@ class PlayerController : public lp::Component {
   bool grounded() const { return isGrounded; }
   lp::GameObject* groundCheckMarker() const { return groundCheck; }
   bool LevelIs(LevelManager::GameStates state) const { return levelManager->gameState == state; }
+  // Sets a bool of the hero's animation, which has two controllers: the hero's own
+  // (`anim`, his form and motion) and the effects on his picture (star power, blinking).
   void SetAnimBool(const char* name, bool value);
+  // Both controllers' speed (0 holds the hero's animation still).
+  void SetAnimSpeed(float speed);
 
  private:
   friend class HeroForms;
@@ -208,6 +212,7 @@ class PlayerController : public lp::Component {
   HeroLife life_{*this};
   // The last frame was a playing one (InGame, no form change).
   bool wasPlaying_ = false;
+  lp::Animator* effects_ = nullptr;  // on the child "Sprite"
 
   float horizontalRaySpacing = 0, verticalRaySpacing = 0;
   RaycastOrigin raycastOrigins;
