@@ -28,9 +28,9 @@ void AddOnOption::Reflect(lp::FieldVisitor& v) {
   v.Field("buttonPrice", buttonPrice);
   v.Field("normalSprite", normalSprite);
   v.Field("enabledSprite", enabledSprite);
-  v.Field("priceText", priceText);
-  v.Field("gemImage", gemImage);
-  v.Field("buttonImage", buttonImage);
+  v.Required("priceText", priceText);
+  v.Required("gemImage", gemImage);
+  v.Required("buttonImage", buttonImage);
   v.Field("already", already);
 }
 
@@ -43,9 +43,6 @@ void AddOnOption::Awake() {
   gameSoundManager = &SceneLookups::Require(SceneLookups::Sounds(w), *this, "the GameSoundManager");
   otherDialogsManager = &SceneLookups::Require(GetComponentInParent<OtherDialogsManager>(), *this,
                                                "the OtherDialogsManager above it");
-  SceneLookups::Require(priceText, *this, "priceText");
-  SceneLookups::Require(gemImage, *this, "gemImage");
-  SceneLookups::Require(buttonImage, *this, "buttonImage");
   UpdateDisplay();
   already = false;
 }

@@ -1,16 +1,13 @@
 #include "game/ui/GameUIIcons.h"
 
-#include "game/SceneLookups.h"
 #include "platform/anim/Animator.h"
 
 namespace leapling {
 
 void GameUIIcons::Reflect(lp::FieldVisitor& v) {
   Component::Reflect(v);
-  v.Field("anim", anim);
+  v.Required("anim", anim);
 }
-
-void GameUIIcons::Awake() { SceneLookups::Require(anim, *this, "anim"); }
 
 void GameUIIcons::Freeze() { anim->speed = 0; }
 

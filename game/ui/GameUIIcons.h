@@ -16,7 +16,6 @@ class GameUIIcons : public lp::Component {
   lp::Animator* anim = nullptr;  // setting
 
   void Reflect(lp::FieldVisitor& v) override;
-  void Awake() override;
 
   void Freeze();    // animation speed 0
   void Unfreeze();  // animation speed 1

@@ -22,7 +22,7 @@ void GameWonPanel::Reflect(lp::FieldVisitor& v) {
   v.Field("levelManager", levelManager);
   v.Field("gameManager", gameManager);
   v.Field("anim", anim);
-  v.Field("gemsText", gemsText);
+  v.Required("gemsText", gemsText);
   v.Field("gameSoundManager", gameSoundManager);
 }
 
@@ -32,7 +32,6 @@ void GameWonPanel::Awake() {
   gameManager = &SceneLookups::Require(SceneLookups::Progress(w), *this, "the GameManager");
   gameSoundManager = &SceneLookups::Require(SceneLookups::Sounds(w), *this, "the GameSoundManager");
   anim = &SceneLookups::Require(GetComponent<lp::Animator>(), *this, "its own Animator");
-  SceneLookups::Require(gemsText, *this, "gemsText");
 }
 
 void GameWonPanel::ShowStar(int n) {

@@ -11,12 +11,11 @@ namespace leapling {
 void GemsIndicator::Reflect(lp::FieldVisitor& v) {
   Component::Reflect(v);
   v.Field("gemsText", gemsText);
-  v.Field("anim", anim);
+  v.Required("anim", anim);
 }
 
 void GemsIndicator::Awake() {
   gemsText = &SceneLookups::Require(gameObject()->GetComponentInChildren<lp::Text>(true), *this, "a label");
-  SceneLookups::Require(anim, *this, "anim");
 }
 
 void GemsIndicator::LoadGemsText(int gemsNo) { gemsText->text = LevelNumbers::Padded(gemsNo, kDigits); }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/SceneLookups.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -16,19 +15,14 @@ constexpr int kHeapLimits[] = {100, 300, 600, 1500, 3000};
 
 void GemsUnlockedPanel::Reflect(lp::FieldVisitor& v) {
   Component::Reflect(v);
-  v.Field("gemsText", gemsText);
-  v.Field("gemsImage", gemsImage);
+  v.Required("gemsText", gemsText);
+  v.Required("gemsImage", gemsImage);
   v.Field("gems1", gems1);
   v.Field("gems2", gems2);
   v.Field("gems3", gems3);
   v.Field("gems4", gems4);
   v.Field("gems5", gems5);
   v.Field("gems6", gems6);
-}
-
-void GemsUnlockedPanel::Awake() {
-  SceneLookups::Require(gemsText, *this, "gemsText");
-  SceneLookups::Require(gemsImage, *this, "gemsImage");
 }
 
 int GemsUnlockedPanel::HeapFor(int gemsCount) {

@@ -21,7 +21,6 @@ class GemsUnlockedPanel : public lp::Component {
   lp::SpriteRef gems1, gems2, gems3, gems4, gems5, gems6;  // heaps from small to large
 
   void Reflect(lp::FieldVisitor& v) override;
-  void Awake() override;
 
   // Shows `gemsCount` in decimal and the heap for it.
   void Display(int gemsCount);

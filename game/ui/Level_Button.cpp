@@ -32,7 +32,7 @@ void Level_Button::Reflect(lp::FieldVisitor& v) {
   v.Field("locked_snow", locked_snow);
   v.Field("locked_v", locked_v);
   v.Field("comingSoon", comingSoon);
-  v.Field("numberText", numberText);
+  v.Required("numberText", numberText);
   v.Field("level_no", level_no);
   v.Field("unlocked", unlocked);
 }
@@ -47,7 +47,7 @@ void Level_Button::Awake() {
   star_image = &SceneLookups::Require(star_object->GetComponent<lp::Image>(), *this, "the Image of \"Star\"");
   button_image = &SceneLookups::Require(GetComponent<lp::Image>(), *this, "its own Image");
   myButton = &SceneLookups::Require(GetComponent<lp::Button>(), *this, "its own Button");
-  SceneLookups::Require(numberText, *this, "numberText").text = std::to_string(level_no);
+  numberText->text = std::to_string(level_no);
 
   bool installed = w.BuildIndexOf(std::to_string(level_no)) >= 0;
   LevelButtonLook::Apply(*this, LevelButtonLook::KindFor(level_no, gameManager->levelsUnlocked, installed),

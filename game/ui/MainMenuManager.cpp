@@ -27,13 +27,13 @@ void MainMenuManager::Reflect(lp::FieldVisitor& v) {
   v.Field("gameManager", gameManager);
   v.Field("gameMusicManager", gameMusicManager);
   v.Field("gameSoundManager", gameSoundManager);
-  v.Field("soundButton", soundButton);
+  v.Required("soundButton", soundButton);
   v.Field("adManager", adManager);
   v.Field("anim", anim);
   v.Field("state", state);
   v.Field("soundOnSprite", soundOnSprite);
   v.Field("soundOffSprite", soundOffSprite);
-  v.Field("otherDialogsManager", otherDialogsManager);
+  v.Required("otherDialogsManager", otherDialogsManager);
 }
 
 void MainMenuManager::Awake() {
@@ -43,8 +43,6 @@ void MainMenuManager::Awake() {
   gameSoundManager = &SceneLookups::Require(SceneLookups::Sounds(w), *this, "the GameSoundManager");
   adManager = &SceneLookups::Require(SceneLookups::Ads(w), *this, "the AdManager");
   anim = &SceneLookups::Require(GetComponent<lp::Animator>(), *this, "its own Animator");
-  SceneLookups::Require(soundButton, *this, "soundButton");
-  SceneLookups::Require(otherDialogsManager, *this, "otherDialogsManager");
 }
 
 void MainMenuManager::Start() {

@@ -26,9 +26,9 @@ void OtherDialogsManager::Reflect(lp::FieldVisitor& v) {
   v.Field("addOnPanel", addOnPanel);
   v.Field("gameManager", gameManager);
   v.Field("adManager", adManager);
-  v.Field("gemsIndicator", gemsIndicator);
-  v.Field("gemsIndicatorObject", gemsIndicatorObject);
-  v.Field("gemsUnlockedPanel", gemsUnlockedPanel);
+  v.Required("gemsIndicator", gemsIndicator);
+  v.Required("gemsIndicatorObject", gemsIndicatorObject);
+  v.Required("gemsUnlockedPanel", gemsUnlockedPanel);
   v.Field("isSkinsPanelActive", isSkinsPanelActive);
   v.Field("isAddOnPanelActive", isAddOnPanelActive);
   v.Field("isGemsPanelActive", isGemsPanelActive);
@@ -47,9 +47,6 @@ void OtherDialogsManager::Awake() {
   adManager = &SceneLookups::Require(SceneLookups::Ads(w), *this, "the AdManager");
   audioSource = &SceneLookups::Require(GetComponent<lp::AudioSource>(), *this, "its own AudioSource");
   anim = gameObject()->GetComponents<lp::Animator>();
-  SceneLookups::Require(gemsIndicator, *this, "gemsIndicator");
-  SceneLookups::Require(gemsIndicatorObject, *this, "gemsIndicatorObject");
-  SceneLookups::Require(gemsUnlockedPanel, *this, "gemsUnlockedPanel");
 
   isGemsPanelActive = isSkinsPanelActive = isAddOnPanelActive = false;
   isSkinsPanelCompleted = isAddOnPanelCompleted = isGemsPanelCompleted = false;
