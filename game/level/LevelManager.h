@@ -224,10 +224,6 @@ class LevelManager : public lp::Component {
   void FreezeAllObjectsWon() { sweeps_.FreezeAllObjectsWon(); }
   void UnfreezeAppearedMonsterOnStart() { sweeps_.UnfreezeAppearedMonsterOnStart(); }
 
-  // The flag tells the level the hero reached it (once). For now the level only enters
-  // Winning; the hero stands still in that state.
-  void ReachedWinningFlag() { gameState = GameStates::Winning; }
-
   // Pausing (only in InGame) and the way back, which ends in GameResumes when the in-play
   // interface has faded in again.
   void PauseGame() { pause_.PauseGame(); }
