@@ -149,6 +149,23 @@ TEST_F(GameOverTest, TheBackKeyClosesTheTopDialogOverTheGameOverPanelAndOtherwis
   EXPECT_TRUE(world->IsActive("GameOverPanel"));
 }
 
+TEST_F(GameOverTest, AVideoWatchedFromTheGameOverPanelPaysFiveGemsForTheReborn) {
+  Play(LevelSettings().Level(25).Store("gemsOwned", 5));
+  Die();
+  world->Frames(30);  // the first video has loaded
+  world->Frame({}, {"GameOverPanel/Frame/Offer/VideoButton"});
+  world->Frames(5 * 60 + 5);
+  EXPECT_EQ(world->Stored("gemsOwned", 0), 10);
+  EXPECT_TRUE(dialogs().isGemsUnlockedActive) << "the level's own gems-unlocked panel";
+  world->Frame({}, {"RewardedVideo/CloseButton"});
+  world->Frame({lp::Key::Escape});  // the back key closes the gems-unlocked panel
+  world->Frames(30);
+  EXPECT_FALSE(dialogs().isGemsUnlockedActive);
+  ClickReborn();
+  EXPECT_TRUE(level().isReborning) << "now the price of 10 is paid";
+  EXPECT_EQ(world->Stored("gemsOwned", 0), 0);
+}
+
 TEST_F(GameOverTest, DecliningTheRebornOffersRestartAndLeave) {
   Play(LevelSettings().Level(4));
   Die();
