@@ -43,7 +43,7 @@ void LevelButtonLook::Apply(Level_Button& button, Kind kind, int bestStars) {
   button.unlocked = kind == Kind::Unlocked;
   button.myButton->SetInteractable(button.unlocked);
   button.star_object->SetActive(button.unlocked);
-  button.numberText->gameObject()->SetActive(kind != Kind::Locked);
+  button.numberText->gameObject()->SetActive(button.unlocked);
   switch (kind) {
     case Kind::Locked: button.button_image->sprite = LockPicture(button); break;
     case Kind::ComingSoon: button.button_image->sprite = button.comingSoon; break;

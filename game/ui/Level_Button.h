@@ -32,7 +32,7 @@ class Level_Button : public lp::Component {
   lp::SpriteRef star_0, star_1, star_2, star_3;  // ratings of 0..3 stars
   lp::SpriteRef locked, locked_snow, locked_v;   // lock pictures, chosen by level number
   lp::SpriteRef comingSoon;                      // a level not made yet
-  lp::Text* numberText = nullptr;  // setting: shows level_no; hidden while locked
+  lp::Text* numberText = nullptr;  // setting: shows level_no on an unlocked button
   int level_no = 1;                // setting
   bool unlocked = false;
 
