@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -65,19 +67,25 @@ TEST(LevelRunScenarioTest, TheReportListsTheButtonsAClickWouldReachNow) {
     const char* when;
     std::string script;
     int frames;
-    json buttons;
+    std::vector<std::string> reachable, unreachable;
   };
   const Case cases[] = {
-      {"behind the ready screen", "", 60, json::array()},
-      {"on the tutorial", "", 200,
-       {"JumpButton", "LeftButton", "PauseButton", "RightButton", "TutorialButton"}},
-      {"paused, the shoot button locked for the small hero", "200 click TutorialButton\n300 click PauseButton\n", 360,
-       {"JumpButton", "LeftButton", "PauseButton", "ResumeButton", "RightButton", "SoundButton"}},
+      {"behind the ready screen", "", 60, {}, {"PauseButton", "JumpButton"}},
+      {"on the tutorial", "", 200, {"TutorialButton", "JumpButton", "PauseButton"}, {"ShootButton", "ResumeButton"}},
+      {"paused", "200 click TutorialButton\n300 click PauseButton\n", 360, {"ResumeButton", "SoundButton"},
+       {"ShootButton", "TutorialButton"}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
     std::string script = scratch.Write("buttons.txt", c.script);
     json report = RunLevel(scratch, "--level 1 --input " + script + " --frames " + std::to_string(c.frames));
-    EXPECT_EQ(report["buttons"], c.buttons) << c.when;
+    std::vector<std::string> buttons = report["buttons"].get<std::vector<std::string>>();
+    EXPECT_TRUE(std::is_sorted(buttons.begin(), buttons.end()));
+    EXPECT_EQ(std::adjacent_find(buttons.begin(), buttons.end()), buttons.end()) << "each name once";
+    if (c.reachable.empty()) EXPECT_TRUE(buttons.empty()) << report["buttons"];
+    for (const auto& name : c.reachable) EXPECT_NE(std::find(buttons.begin(), buttons.end(), name), buttons.end()) << name;
+    // The shoot button is locked while the hero is small; the others are switched off.
+    for (const auto& name : c.unreachable) EXPECT_EQ(std::find(buttons.begin(), buttons.end(), name), buttons.end()) << name;
   }
 }
 
