@@ -23,7 +23,7 @@ void OtherDialogsManager::Reflect(lp::FieldVisitor& v) {
   v.Field("gameSoundManager", gameSoundManager);
   v.Field("addOnOptions", addOnOptions);
   v.Field("audioSource", audioSource);
-  v.Field("addOnPanel", addOnPanel);
+  v.Required("addOnPanel", addOnPanel);
   v.Field("gameManager", gameManager);
   v.Field("adManager", adManager);
   v.Required("gemsIndicator", gemsIndicator);
@@ -53,14 +53,12 @@ void OtherDialogsManager::Awake() {
   isGameOver = false;
 
   // Switched on so that its buttons wake and set themselves up.
-  if (addOnPanel) addOnPanel->SetActive(true);
+  addOnPanel->SetActive(true);
   addOnOptions = w.FindObjectsOfType<AddOnOption>();
   gemsIndicatorObject->SetActive(false);
 }
 
-void OtherDialogsManager::Start() {
-  if (addOnPanel) addOnPanel->SetActive(false);
-}
+void OtherDialogsManager::Start() { addOnPanel->SetActive(false); }
 
 void OtherDialogsManager::Play(const std::string& stateName) {
   for (lp::Animator* a : anim)

@@ -37,7 +37,7 @@ class OtherDialogsManager : public lp::Component {
   GameSoundManager* gameSoundManager = nullptr;
   std::vector<AddOnOption*> addOnOptions;  // the add-on buttons of the scene
   lp::AudioSource* audioSource = nullptr;  // its own; the click
-  lp::GameObject* addOnPanel = nullptr;    // setting; levels only
+  lp::GameObject* addOnPanel = nullptr;    // setting; its add-ons come with a level
   GameManager* gameManager = nullptr;
   AdManager* adManager = nullptr;
   GemsIndicator* gemsIndicator = nullptr;      // setting
