@@ -6,6 +6,7 @@
 #include "game/player/PlayerComponents.h"
 #include "game/progress/ProgressComponents.h"
 #include "game/ui/UiComponents.h"
+#include "game/world/WorldComponents.h"
 
 namespace leapling {
 
@@ -14,6 +15,7 @@ void RegisterGameComponents() {
   RegisterGameAudioComponents();
   RegisterLevelComponents();
   RegisterEnemyComponents();
+  RegisterWorldComponents();
   RegisterPlayerComponents();
   RegisterUiComponents();
 }

@@ -32,6 +32,10 @@ class Monster : public lp::Component {
   virtual void Freeze() {}
   // Restarts an enemy that has appeared, while the level is in play.
   virtual void Unfreeze() {}
+
+  // Switches the enemy off: its own object and its body (the parent), as the bottom
+  // shredder does to what falls out of the level.
+  void Disable();
 };
 
 }  // namespace leapling

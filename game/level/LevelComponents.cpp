@@ -1,6 +1,7 @@
 #include "game/level/LevelComponents.h"
 
 #include "game/level/LevelManager.h"
+#include "game/level/ScoreEarnedText.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace leapling {
@@ -21,6 +22,7 @@ void RegisterLevelComponents() {
       .Method("SetSound", &LevelManager::SetSound)
       .Method("HideShootButton", &LevelManager::HideShootButton)
       .Method("ShowShootButton", &LevelManager::ShowShootButton);
+  registry.Register<ScoreEarnedText>().Method("Destroyit", &ScoreEarnedText::Destroyit);
 }
 
 }  // namespace leapling

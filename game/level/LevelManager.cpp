@@ -5,6 +5,8 @@
 #include "game/audio/GameMusicManager.h"
 #include "game/audio/GameSoundManager.h"
 #include "game/enemies/Monster.h"
+#include "game/level/ScoreEarnedText.h"
+#include "game/world/WinningFlag.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/GameManager.h"
 #include "game/world/MovableWorldObject.h"
@@ -59,7 +61,7 @@ void LevelManager::Reflect(lp::FieldVisitor& v) {
   v.Required("rightButton", rightButton);
   v.Required("jumpButton", jumpButton);
   v.Field("scoreEarnedCanvasCount", scoreEarnedCanvasCount);
-  v.Field("scoreEarnedCanvas", scoreEarnedCanvas);
+  v.Required("scoreEarnedCanvas", scoreEarnedCanvas);
   v.Field("scoreEarnedCanvases", scoreEarnedCanvases);
   v.Required("readyCanvas", readyCanvas);
   v.Required("levelNoText", levelNoText);
@@ -87,6 +89,7 @@ void LevelManager::Reflect(lp::FieldVisitor& v) {
   v.Field("gameSoundManager", gameSoundManager);
   v.Field("gameMusicManager", gameMusicManager);
   v.Field("gameManager", gameManager);
+  v.Field("winningFlag", winningFlag);
   v.Field("player", player);
   v.Field("activator", activator);
   v.Field("leftShredder", leftShredder);
@@ -95,6 +98,7 @@ void LevelManager::Reflect(lp::FieldVisitor& v) {
   v.Field("readyCanvasAnim", readyCanvasAnim);
   v.Field("monsters", monsters);
   v.Field("movingWorldObjects", movingWorldObjects);
+  v.Field("scoreEarnedTexts", scoreEarnedTexts);
   v.Field("firstStart", firstStart);
   v.Field("levelNumber", levelNumber);
   v.Field("isWater", isWater);

@@ -8,6 +8,7 @@
 //   LevelClock    the countdown, the hurry-up warning, the death when the time runs out
 //   FreezeSweeps  freezing and unfreezing everything that moves
 //   LevelPause    pausing, the way back, resuming play (tutorial, add-ons), the back key
+//   LevelScore    score and coins, their labels, the floating score texts
 //   CameraSlide   the camera slides after a reborn and after the final boss
 //   SceneChange   the scene to load once the fade panel has covered the screen
 //
@@ -22,6 +23,7 @@
 #include "game/level/FreezeSweeps.h"
 #include "game/level/LevelClock.h"
 #include "game/level/LevelPause.h"
+#include "game/level/LevelScore.h"
 #include "game/level/LevelSetUp.h"
 #include "game/level/ReadyPhase.h"
 #include "game/level/SceneChange.h"
@@ -45,6 +47,8 @@ class GameSoundManager;
 class Monster;
 class MovableWorldObject;
 class PlayerController;
+class ScoreEarnedText;
+class WinningFlag;
 
 class LevelManager : public lp::Component {
   LP_COMPONENT(LevelManager)
@@ -119,6 +123,7 @@ class LevelManager : public lp::Component {
   GameMusicManager* gameMusicManager = nullptr;
   GameManager* gameManager = nullptr;
   PlayerController* player = nullptr;
+  WinningFlag* winningFlag = nullptr;  // a level may have none (a boss ends it)
   lp::GameObject* activator = nullptr;
   lp::GameObject* leftShredder = nullptr;
   lp::GameObject* sweepingShredder = nullptr;
@@ -129,6 +134,7 @@ class LevelManager : public lp::Component {
   // The objects found by the last sweep.
   std::vector<Monster*> monsters;
   std::vector<MovableWorldObject*> movingWorldObjects;
+  std::vector<ScoreEarnedText*> scoreEarnedTexts;
 
   // Level settings and play state.
   bool firstStart = true;
@@ -136,7 +142,9 @@ class LevelManager : public lp::Component {
   bool isWater = false;
   bool GameSecLeftRunning = false;
   bool isTimeFrozen = false;
-  static int coinsThisLevel;  // coins the level holds, raised by coins and reward boxes
+  // Coins the level holds, shared by the class: 0 on the controller's creation, raised
+  // by each coin and coin box on its own creation (so the controller is created first).
+  static int coinsThisLevel;
   int coinsObtainedThisLevel = 0;
   int scoreObtainedInLevel = 0;
   GameStates gameState = GameStates::GettingReady;
@@ -179,6 +187,10 @@ class LevelManager : public lp::Component {
   void LerpCamera() { slide_.LerpCamera(); }
   // One step of the camera slide after the final boss; at its end the hero walks on.
   void FinalLerpCamera() { slide_.FinalLerpCamera(); }
+  // Score and coins (LevelScore.h).
+  void IncreaseScore(int score) { score_.IncreaseScore(score); }
+  void IncreaseScore(int score, const lp::Vector3& objectPos) { score_.IncreaseScore(score, objectPos); }
+  void IncreaseCoin(int coinSize) { score_.IncreaseCoin(coinSize); }
   // The shoot button faded (alpha 0.4) and not interactive, or opaque and interactive.
   void HideShootButton() { setUp_.SetShootButtonLook(false); }
   void ShowShootButton() { setUp_.SetShootButtonLook(true); }
@@ -201,6 +213,10 @@ class LevelManager : public lp::Component {
   void FreezeAllObjectsLost() { sweeps_.FreezeAllObjectsLost(); }
   void FreezeAllObjectsWon() { sweeps_.FreezeAllObjectsWon(); }
   void UnfreezeAppearedMonsterOnStart() { sweeps_.UnfreezeAppearedMonsterOnStart(); }
+
+  // The flag tells the level the hero reached it (once). For now the level only enters
+  // Winning; the hero stands still in that state.
+  void ReachedWinningFlag() { gameState = GameStates::Winning; }
 
   // Pausing (only in InGame) and the way back, which ends in GameResumes when the in-play
   // interface has faded in again.
@@ -228,12 +244,14 @@ class LevelManager : public lp::Component {
  private:
   friend class CameraSlide;
   friend class LevelPause;
+  friend class LevelScore;
   friend class LevelSetUp;
   LevelSetUp setUp_{*this};
   ReadyPhase ready_{*this};
   LevelClock clock_{*this};
   FreezeSweeps sweeps_{*this};
   LevelPause pause_{*this};
+  LevelScore score_{*this};
   CameraSlide slide_{*this};
   SceneChange sceneChange_{*this};
 

@@ -9,6 +9,7 @@
 #include "game/player/PlayerController.h"
 #include "game/progress/GameManager.h"
 #include "game/services/AnalyticsEvents.h"
+#include "game/world/WinningFlag.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
@@ -48,6 +49,7 @@ void LevelSetUp::OnCreation() {
   l.mainCam = lp::Camera::MainIn(*l.world());
   assert(l.mainCam && "a level scene has a main camera");
   LevelManager::coinsThisLevel = 0;
+  l.score_.MakePool();
   FindCameraChildren();
   PlaceCameraChildren();
   FindSceneObjects();
@@ -89,6 +91,7 @@ void LevelSetUp::FindSceneObjects() {
   l.audioSource = l.GetComponent<lp::AudioSource>();
   // The map loader lets no level load without exactly one hero.
   l.player = w.FindObjectOfType<PlayerController>();
+  l.winningFlag = w.FindObjectOfType<WinningFlag>();
   l.gameSoundManager = ComponentOfObjectNamed<GameSoundManager>(w, "GameSoundManager");
   // The live instances win over the copies this scene brought, which destroy themselves.
   l.gameManager = GameManager::instance ? GameManager::instance : ComponentOfObjectNamed<GameManager>(w, "GameManager");
@@ -141,6 +144,7 @@ void LevelSetUp::ShowInitialLabels() {
   l.coinsAvailableText->text = l.NumberString(LevelManager::coinsThisLevel);
   l.coinsObtainedTextAnim = l.coinsObtainedText->GetComponent<lp::Animator>();
   l.scoreTextAnim = l.scoreText->GetComponent<lp::Animator>();
+  assert(l.coinsObtainedTextAnim && l.scoreTextAnim && "the score and coin labels are animated");
   l.levelNoText->text = "Level " + std::to_string(l.levelNumber);
 }
 
