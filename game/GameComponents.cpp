@@ -6,6 +6,8 @@
 #include "game/player/PlayerComponents.h"
 #include "game/progress/ProgressComponents.h"
 #include "game/ui/UiComponents.h"
+#include "game/world/BlockComponents.h"
+#include "game/world/CollectableComponents.h"
 #include "game/world/WorldComponents.h"
 
 namespace leapling {
@@ -18,6 +20,8 @@ void RegisterGameComponents() {
   RegisterWorldComponents();
   RegisterPlayerComponents();
   RegisterUiComponents();
+  RegisterBlockComponents();
+  RegisterCollectableComponents();
 }
 
 }  // namespace leapling
