@@ -46,7 +46,7 @@ TEST(StompOrHurtTest, TheHerosHeightFormAndBlinkingDecideWhatAContactDoes) {
 class EnemyContactTest : public ::testing::Test {
  public:
   static LevelMap Map() {
-    LevelMap map = FloorWith("..H.........D.....S.....................");
+    LevelMap map = LevelMap::OnFloor("..H.........D.....S.....................");
     map.Place('D', "Dinosaur", {LevelMap::Prop("MoveSpeed", "float", 0)}, "Dino");
     map.Place('S', "Spiky", {LevelMap::Prop("MoveSpeed", "float", 0)}, "Spiky");
     return map;
@@ -56,12 +56,12 @@ class EnemyContactTest : public ::testing::Test {
   // Drops the hero onto `enemy` from just above its top; frames until something happened.
   void DropOnto(const Monster& enemy) {
     lp::Vector3 at = enemy.body()->transform()->position();
-    PutHero(level, {at.x, at.y + 1.1f, 0}, {0, -6});
+    level.PutHero({at.x, at.y + 1.1f, 0}, {0, -6});
   }
   // Runs the hero into `enemy` along the ground from its right.
   void RunInto(const Monster& enemy) {
     lp::Vector3 at = enemy.body()->transform()->position();
-    PutHero(level, {at.x + 0.8f, at.y, 0}, {-4, 0});
+    level.PutHero({at.x + 0.8f, at.y, 0}, {-4, 0});
   }
   int Frames(int count) {
     level.Frames(count);
@@ -97,7 +97,7 @@ TEST_F(EnemyContactTest, ABlinkingHeroMeetingAnEnemyFromAboveWithoutFallingNeith
   // Rising past its side with his feet above the marker.
   level.hero().HurtInvincibleTimeLeft = 1;
   lp::Vector3 at = dino.body()->transform()->position();
-  PutHero(level, {at.x + 0.75f, at.y + 0.5f, 0}, {-4, 8});
+  level.PutHero({at.x + 0.75f, at.y + 0.5f, 0}, {-4, 8});
   Frames(6);
   EXPECT_FALSE(dino.isDying);
   EXPECT_EQ(level.state(), State::InGame);
@@ -142,9 +142,9 @@ TEST(EnemyHurtTest, LandingOnASpikyEnemyOrRunningIntoAnyEnemyHurtsTheHero) {
     Monster& enemy = EnemyNamed(level, c.enemy);
     lp::Vector3 at = enemy.body()->transform()->position();
     if (c.fromAbove)
-      PutHero(level, {at.x, at.y + 1.1f, 0}, {0, -6});
+      level.PutHero({at.x, at.y + 1.1f, 0}, {0, -6});
     else
-      PutHero(level, {at.x + 0.8f, at.y, 0}, {-4, 0});
+      level.PutHero({at.x + 0.8f, at.y, 0}, {-4, 0});
     EXPECT_GT(level.FramesUntil([&] { return level.state() == State::Dying; }, 30), 0) << c.what;
     EXPECT_FALSE(enemy.isDying) << c.what;
   }

@@ -15,7 +15,7 @@ using State = LevelManager::GameStates;
 
 // A dinosaur standing still in view.
 LevelMap StillDinosaur(std::vector<nlohmann::json> extra = {}) {
-  LevelMap map = FloorWith("..H.........D...........................");
+  LevelMap map = LevelMap::OnFloor("..H.........D...........................");
   nlohmann::json properties = nlohmann::json::array({LevelMap::Prop("MoveSpeed", "float", 0)});
   for (auto& p : extra) properties.push_back(p);
   map.Place('D', "Dinosaur", properties, "Dino");
@@ -121,7 +121,7 @@ TEST(MonsterShredderTest, TheLeftShredderSwitchesOffAnEnemyLeftBehind) {
 }
 
 TEST(KillMonsterBoxTest, AKillBoxKnocksOffTheEnemiesTaggedForItAndNoOthers) {
-  LevelMap map = FloorWith("..H.........D.....E.....................");
+  LevelMap map = LevelMap::OnFloor("..H.........D.....E.....................");
   map.Place('D', "Dinosaur", {LevelMap::Prop("MoveSpeed", "float", 0)}, "Dino");
   map.Place('E', "Dinosaur", {LevelMap::Prop("MoveSpeed", "float", 0)}, "Untagged");
   LevelWorld level(map, LevelSettings().InPlay());

@@ -20,7 +20,7 @@ bool WaitsFrozen(const Monster& m) {
 }
 
 TEST(MonsterWaitTest, AnEnemyWaitsFrozenUntilTheActivationAreaReachesItThenWalks) {
-  LevelMap map = FloorWith("..H.......................D.............");
+  LevelMap map = LevelMap::OnFloor("..H.......................D.............");
   map.Place('D', "Dinosaur", {}, "Dino");
   LevelWorld level(map, LevelSettings().InPlay());
   Monster& dino = EnemyNamed(level, "Dino");
@@ -47,7 +47,7 @@ TEST(MonsterWaitTest, AnEnemyWaitsFrozenUntilTheActivationAreaReachesItThenWalks
 }
 
 TEST(MonsterWaitTest, AnEnemyInViewStaysStillThroughTheReadyPhaseAndWalksFromTheFirstFrameOfPlay) {
-  LevelMap map = FloorWith("..H.........D...........................");
+  LevelMap map = LevelMap::OnFloor("..H.........D...........................");
   map.Place('D', "Dinosaur", {}, "Dino");
   LevelWorld level(map);
   Monster& dino = EnemyNamed(level, "Dino");
@@ -61,7 +61,7 @@ TEST(MonsterWaitTest, AnEnemyInViewStaysStillThroughTheReadyPhaseAndWalksFromThe
 }
 
 TEST(MonsterWaitTest, UnfreezeBeforeTheEnemyHasAppearedOrOutOfPlayChangesNothingAndASecondFreezeKeepsTheFirstVelocity) {
-  LevelMap map = FloorWith("..H.........D.............E.............");
+  LevelMap map = LevelMap::OnFloor("..H.........D.............E.............");
   map.Place('D', "Dinosaur", {}, "Dino");
   map.Place('E', "Dinosaur", {}, "Waiting");
   LevelWorld level(map);
@@ -86,20 +86,7 @@ TEST(MonsterWaitTest, UnfreezeBeforeTheEnemyHasAppearedOrOutOfPlayChangesNothing
 }
 
 TEST(MonsterWalkTest, AWalkerTurnsAtEachWallItsSideTestFindsAhead) {
-  LevelMap map({
-      "........................................",
-      "........................................",
-      "........................................",
-      "........................................",
-      "........................................",
-      "........................................",
-      "........................................",
-      "........................................",
-      "........................................",
-      "........................................",
-      ".H....#....D.....#......................",
-      "########################################",
-  });
+  LevelMap map = LevelMap::OnFloor(".H....#....D.....#......................");
   map.Place('D', "Dinosaur", {}, "Dino");
   LevelWorld level(map, LevelSettings().InPlay());
   Monster& dino = EnemyNamed(level, "Dino");
@@ -113,20 +100,9 @@ TEST(MonsterWalkTest, AWalkerTurnsAtEachWallItsSideTestFindsAhead) {
 }
 
 TEST(MonsterWalkTest, AWalkerThatIsNotSmartWalksOffALedge) {
-  LevelMap map({
-      "........................................",
-      "........................................",
-      "........................................",
-      "........................................",
-      "........................................",
-      "........................................",
-      "........................................",
-      "........................................",
-      "........................................",
-      ".............D..........................",
-      "..H.........###.........................",
-      "########################################",
-  });
+  LevelMap map = LevelMap::Bottom({".............D..........................",  //
+                              "..H.........###.........................",  //
+                              "########################################"});
   map.Place('D', "Dinosaur", {}, "Dino");
   LevelWorld level(map, LevelSettings().InPlay());
   Monster& dino = EnemyNamed(level, "Dino");
@@ -139,7 +115,7 @@ TEST(MonsterWalkTest, AWalkerThatIsNotSmartWalksOffALedge) {
 class SmartWalkerTest : public ::testing::Test {
  protected:
   static LevelMap Map() {
-    LevelMap map = FloorWith("..H.......L..D..R.......................");
+    LevelMap map = LevelMap::OnFloor("..H.......L..D..R.......................");
     int left = map.Place('L', "", {}, "Left");
     int right = map.Place('R', "", {}, "Right");
     map.Place('D', "Dinosaur",
@@ -196,7 +172,7 @@ TEST_F(SmartWalkerTest, AWallAndALimitInTheSameFrameTurnTheWalkerOnce) {
 }
 
 TEST(SmartWalkerLoadTest, ASmartWalkerWithoutItsLimitsDoesNotLoad) {
-  LevelMap map = FloorWith("..H..........D..........................");
+  LevelMap map = LevelMap::OnFloor("..H..........D..........................");
   map.Place('D', "Dinosaur", {LevelMap::Prop("isSmart", "bool", true)}, "Dino");
   try {
     LevelWorld level(map);
