@@ -7,6 +7,8 @@
 #include "game/progress/ProgressComponents.h"
 #include "game/services/ServicesComponents.h"
 #include "game/ui/UiComponents.h"
+#include "game/world/BlockComponents.h"
+#include "game/world/CollectableComponents.h"
 #include "game/world/WorldComponents.h"
 
 namespace leapling {
@@ -20,6 +22,8 @@ void RegisterGameComponents() {
   RegisterWorldComponents();
   RegisterPlayerComponents();
   RegisterUiComponents();
+  RegisterBlockComponents();
+  RegisterCollectableComponents();
 }
 
 }  // namespace leapling

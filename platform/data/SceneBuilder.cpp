@@ -293,13 +293,15 @@ void SceneBuilder::CheckRequired(const GameObject& object, const std::string& so
     FieldList fields;
     component->Reflect(fields);
     for (const auto& [name, field] : fields.entries) {
-      if (!field.required) continue;
+      const bool conditional = !field.required && field.requiredWhen && *field.requiredWhen;
+      if (!field.required && !conditional) continue;
       bool empty = field.kind == FieldKind::ObjectRef      ? field.As<GameObject*>() == nullptr
                    : field.kind == FieldKind::ComponentRef ? field.component->get() == nullptr
                                                            : false;
       if (empty)
         throw LoadError(source + ": object '" + object.Path() + "', " + component->TypeName() + "." + name +
-                        ": required, but nothing is wired to it");
+                        ": required" + (conditional ? std::string(" when ") + field.requiredWhenName : "") +
+                        ", but nothing is wired to it");
     }
   }
   for (const auto& child : object.children()) CheckRequired(*child, source);

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/World.h"
@@ -344,7 +346,7 @@ class MapBuild {
       std::string path, type, field;
       if (dot == std::string::npos) {
         field = key;
-        type = ComponentWithField(object, field, where);
+        std::tie(path, type) = ComponentWithField(object, field, where);
       } else {
         field = key.substr(dot + 1);
         std::string target = key.substr(0, dot);
@@ -362,14 +364,28 @@ class MapBuild {
     }
   }
 
-  std::string ComponentWithField(GameObject& object, const std::string& field, const std::string& where) const {
+  // The first component with that field in the prefab: on its root, then on its
+  // descendants depth first (a block's settings sit on its bump trigger, an enemy's on
+  // the enemy below its body), as its path from the root and its class.
+  std::pair<std::string, std::string> ComponentWithField(GameObject& object, const std::string& field,
+                                                         const std::string& where) const {
+    if (auto found = FindComponentWithField(object, field, "")) return *found;
+    throw LoadError(where + ": property " + Quoted(field) + ": no component of the prefab has that field (write Type.field "
+                    "to add a component or reach a child)");
+  }
+
+  static std::optional<std::pair<std::string, std::string>> FindComponentWithField(const GameObject& object,
+                                                                                  const std::string& field,
+                                                                                  const std::string& path) {
     for (const auto& component : object.components()) {
       FieldList list;
       component->Reflect(list);
-      if (list.Find(field)) return component->TypeName();
+      if (list.Find(field)) return std::make_pair(path, std::string(component->TypeName()));
     }
-    throw LoadError(where + ": property " + Quoted(field) + ": no component of the prefab has that field (write Type.field "
-                    "to add a component or reach a child)");
+    for (const auto& child : object.children())
+      if (auto found = FindComponentWithField(*child, field, path.empty() ? child->name : path + "/" + child->name))
+        return found;
+    return std::nullopt;
   }
 
   SceneBuilder& builder_;

@@ -58,11 +58,15 @@ class Guard : public lp::Component {
  public:
   lp::GameObject* post = nullptr;
   Walker* partner = nullptr;
+  bool patrols = false;
+  lp::GameObject* turnPoint = nullptr;  // needed only by a guard that patrols
   int lives = 1;
   float reach = 1;
   void Reflect(lp::FieldVisitor& v) override {
     v.Required("post", post);
     v.Required("partner", partner);
+    v.Field("patrols", patrols);
+    v.RequiredWhen("turnPoint", turnPoint, patrols, "patrols");
     v.Field("lives", lives, lp::FieldRange{0, 9});
     v.Field("reach", reach, lp::FieldRange{0.5, 2});
   }
@@ -188,6 +192,9 @@ TEST_F(DataTest, RequiredWiringLeftEmptyAndNumbersOutOfRangeAreLoadErrors) {
       {R"({"type": "Guard", "partner": "Post"})",
        "scenes/test.json: object 'Camp/G', Guard.post: required, but nothing is wired to it"},
       {R"({"type": "Guard", "post": "Post", "partner": null})", "Guard.partner: required, but nothing is wired to it"},
+      {R"({"type": "Guard", "post": "Post", "partner": "Post", "patrols": true})",
+       "object 'Camp/G', Guard.turnPoint: required when patrols, but nothing is wired to it"},
+      {R"({"type": "Guard", "post": "Post", "partner": "Post", "patrols": true, "turnPoint": "Post"})", ""},
       {R"({"type": "Guard", "post": "Post", "partner": "Post", "lives": 10})",
        "object 'Camp/G', Guard.lives: expected a number from 0 to 9, got 10"},
       {R"({"type": "Guard", "post": "Post", "partner": "Post", "lives": -1})", "expected a number from 0 to 9"},

@@ -31,6 +31,17 @@ LevelMap LevelMap::Flat(int width, int height, int heroColumn) {
   return LevelMap(rows);
 }
 
+LevelMap LevelMap::Bottom(std::vector<std::string> rows, int height) {
+  if (rows.empty() || static_cast<int>(rows.size()) > height) throw std::invalid_argument("no room for the rows");
+  std::vector<std::string> all(static_cast<size_t>(height) - rows.size(), std::string(rows.front().size(), '.'));
+  all.insert(all.end(), rows.begin(), rows.end());
+  return LevelMap(all);
+}
+
+LevelMap LevelMap::OnFloor(const std::string& row, int height) {
+  return Bottom({row, std::string(row.size(), '#')}, height);
+}
+
 json LevelMap::Prop(const std::string& name, const std::string& type, const json& value) {
   return {{"name", name}, {"type", type}, {"value", value}};
 }

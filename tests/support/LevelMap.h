@@ -15,6 +15,10 @@ class LevelMap {
   explicit LevelMap(std::vector<std::string> rows);
   // A floor along the bottom row of a `width` x `height` map, the hero on it at `heroColumn`.
   static LevelMap Flat(int width = 40, int height = 12, int heroColumn = 3);
+  // A `height`-row map whose bottom rows are these (all of one length), air above them.
+  static LevelMap Bottom(std::vector<std::string> rows, int height = 12);
+  // A floor along the bottom row with `row` standing on it (the hero and the objects).
+  static LevelMap OnFloor(const std::string& row, int height = 12);
 
   // A map property ("levelNumber", "GameSecAllowed", "isWater", ...).
   LevelMap& Property(const std::string& name, const nlohmann::json& value);
