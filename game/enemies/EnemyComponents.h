@@ -2,8 +2,8 @@
 
 namespace leapling {
 
-// Registers the enemies' component classes (so far the final level's Heart). Safe to
-// call more than once.
+// Registers the enemies' component classes: the enemy base, its kinds, the kill box and
+// the final level's heart. Safe to call more than once.
 void RegisterEnemyComponents();
 
 }  // namespace leapling

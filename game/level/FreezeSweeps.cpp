@@ -2,8 +2,10 @@
 
 #include "game/enemies/Monster.h"
 #include "game/level/LevelManager.h"
+#include "game/level/ScoreEarnedText.h"
 #include "game/player/PlayerController.h"
 #include "game/world/MovableWorldObject.h"
+#include "game/world/WinningFlag.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider2D.h"
 
@@ -19,6 +21,7 @@ void FreezeSweeps::FreezeMovers() {
   for (Monster* m : l.monsters) m->Freeze();
   l.movingWorldObjects = l.world()->FindObjectsOfType<MovableWorldObject>();
   for (MovableWorldObject* o : l.movingWorldObjects) o->Freeze();
+  if (l.winningFlag) l.winningFlag->Freeze();
 }
 
 void FreezeSweeps::UnfreezeMovers() {
@@ -27,14 +30,23 @@ void FreezeSweeps::UnfreezeMovers() {
   for (Monster* m : l.monsters) m->Unfreeze();
   l.movingWorldObjects = l.world()->FindObjectsOfType<MovableWorldObject>();
   for (MovableWorldObject* o : l.movingWorldObjects) o->Unfreeze();
+  if (l.winningFlag) l.winningFlag->Unfreeze();
+}
+
+void FreezeSweeps::SetFloatingTextsFrozen(bool frozen) {
+  LevelManager& l = level_;
+  l.scoreEarnedTexts = l.world()->FindObjectsOfType<ScoreEarnedText>();
+  for (ScoreEarnedText* text : l.scoreEarnedTexts) frozen ? text->Freeze() : text->Unfreeze();
 }
 
 void FreezeSweeps::FreezeAllObjectsPause() {
   if (!HeroChangingForm()) FreezeAllObjectsTransition();
+  SetFloatingTextsFrozen(true);
 }
 
 void FreezeSweeps::UnfreezeAllObjectsPause() {
   if (!HeroChangingForm()) UnfreezeAllObjectsTransition();
+  SetFloatingTextsFrozen(false);
 }
 
 void FreezeSweeps::FreezeAllObjectsTransition() {

@@ -1,17 +1,19 @@
 #pragma once
 // Freezing instead of stopping time: each sweep looks up the active enemies (Monster),
 // then the active world objects (MovableWorldObject), and calls their Freeze or Unfreeze,
-// enemies first. What each sweep reaches:
+// enemies first, then the level's flag (if it has one); the pause sweeps also reach the
+// floating score texts. What each reaches:
 //
-//   sweep                  activation area  enemies, world objects
-//   Pause / UnfreezePause  off / on ¹       freeze / unfreeze ¹
-//   Transition             off / on         freeze / unfreeze
-//   Lost, Won              -                freeze
+//   sweep                  activation area  enemies, world objects, flag  floating texts
+//   Pause / UnfreezePause  off / on ¹       freeze / unfreeze ¹           freeze / unfreeze
+//   Transition             off / on         freeze / unfreeze             -
+//   Lost, Won              -                freeze                        -
 //
 // ¹ only while the hero is not changing form: the transition sweep has frozen everything
-// already, and the level stays frozen until the change ends. Switching the activation
-// area off keeps objects from waking while the level is frozen. The sets are looked up
-// afresh each time, so an object inactive during a sweep is not reached by it.
+// already, and the level stays frozen until the change ends; a pause then holds only the
+// floating texts, which a form change leaves moving. Switching the activation area off
+// keeps objects from waking while the level is frozen. The sets are looked up afresh each
+// time, so an object inactive during a sweep is not reached by it.
 namespace leapling {
 
 class LevelManager;
@@ -35,6 +37,7 @@ class FreezeSweeps {
   void SetActivatorEnabled(bool enabled);
   void FreezeMovers();
   void UnfreezeMovers();
+  void SetFloatingTextsFrozen(bool frozen);
 
   LevelManager& level_;
 };

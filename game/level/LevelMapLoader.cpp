@@ -32,6 +32,7 @@ lp::TiledMap::Options LevelMapLoader::Options() {
   lp::TiledMap::Options options;
   for (const char* setting : kLevelSettings) options.mapProperties.push_back({setting, "LevelManager", setting, {}});
   options.mapProperties.push_back({"look", "Camera", "backgroundColor", kLookSkies});
+  options.stripComponent = "ScrollingBackground";
   return options;
 }
 

@@ -6,7 +6,8 @@
 // the shell's LevelManager; "look" (green, ice, desert, jungle, volcanic, castle,
 // underground, underwater) sets the sky colour of the main camera; "Type.field" sets a
 // field of the first component of that class in the shell. Anything else, and a map
-// without exactly one hero, is a load error naming the map.
+// without exactly one hero, is a load error naming the map. Image layers become
+// background strips (ScrollingBackground) whose parallax is the layer's parallax factor.
 #include <string>
 
 #include "platform/data/TiledMap.h"

@@ -8,7 +8,11 @@
 #include "game/level/LevelNumbers.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/GameManager.h"
+#include "game/services/AdManager.h"
 #include "game/services/AnalyticsEvents.h"
+#include "game/world/WinningFlag.h"
+#include "game/ui/OtherDialogsManager.h"
+#include "game/ui/SoundToggle.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
@@ -48,6 +52,7 @@ void LevelSetUp::OnCreation() {
   l.mainCam = lp::Camera::MainIn(*l.world());
   assert(l.mainCam && "a level scene has a main camera");
   LevelManager::coinsThisLevel = 0;
+  l.score_.MakePool();
   FindCameraChildren();
   PlaceCameraChildren();
   FindSceneObjects();
@@ -89,14 +94,18 @@ void LevelSetUp::FindSceneObjects() {
   l.audioSource = l.GetComponent<lp::AudioSource>();
   // The map loader lets no level load without exactly one hero.
   l.player = w.FindObjectOfType<PlayerController>();
+  l.winningFlag = w.FindObjectOfType<WinningFlag>();
   l.gameSoundManager = ComponentOfObjectNamed<GameSoundManager>(w, "GameSoundManager");
   // The live instances win over the copies this scene brought, which destroy themselves.
   l.gameManager = GameManager::instance ? GameManager::instance : ComponentOfObjectNamed<GameManager>(w, "GameManager");
   l.gameMusicManager = GameMusicManager::instance ? GameMusicManager::instance
                                                   : ComponentOfObjectNamed<GameMusicManager>(w, "GameMusicManager");
+  l.adManager = AdManager::instance ? AdManager::instance : ComponentOfObjectNamed<AdManager>(w, "AdManager");
+  l.otherDialogsManager = l.otherDialogManagerObject->GetComponent<OtherDialogsManager>();
   l.readyCanvasAnim = l.readyCanvas->GetComponentInChildren<lp::Animator>(true);
-  assert(l.audioSource && l.player && l.gameSoundManager && l.gameManager && l.gameMusicManager &&
-         l.readyCanvasAnim && "the level shell holds the players, the store and an animated ready screen");
+  assert(l.audioSource && l.player && l.gameSoundManager && l.gameManager && l.gameMusicManager && l.adManager &&
+         l.otherDialogsManager && l.readyCanvasAnim &&
+         "the level shell holds the players, the store, the video client, the dialogs and an animated ready screen");
 }
 
 void LevelSetUp::BeforeFirstFrame() {
@@ -141,6 +150,7 @@ void LevelSetUp::ShowInitialLabels() {
   l.coinsAvailableText->text = l.NumberString(LevelManager::coinsThisLevel);
   l.coinsObtainedTextAnim = l.coinsObtainedText->GetComponent<lp::Animator>();
   l.scoreTextAnim = l.scoreText->GetComponent<lp::Animator>();
+  assert(l.coinsObtainedTextAnim && l.scoreTextAnim && "the score and coin labels are animated");
   l.levelNoText->text = "Level " + std::to_string(l.levelNumber);
 }
 
@@ -149,15 +159,16 @@ void LevelSetUp::ShowInitialPanels() {
   l.readyCanvas->SetActive(true);
   l.gameUICanvas->SetActive(false);
   l.pausedPanel->SetActive(false);
+  l.gameWonPanel->SetActive(false);
+  l.gameOverPanel->SetActive(false);
+  l.otherDialogManagerObject->SetActive(true);
   l.fadePanel->SetActive(true);
 }
 
 void LevelSetUp::ApplySoundSetting() {
   LevelManager& l = level_;
-  bool soundOn = l.gameManager->IsSoundEnabled;
-  l.soundButton->GetComponent<lp::Image>()->sprite = soundOn ? l.unMutedSprite : l.mutedSprite;
-  soundOn ? l.gameSoundManager->Unmute() : l.gameSoundManager->Mute();
-  soundOn ? l.gameMusicManager->Unmute() : l.gameMusicManager->Mute();
+  SoundToggle::Apply(l.gameManager->IsSoundEnabled, *l.gameSoundManager, *l.gameMusicManager, *l.soundButton,
+                     l.unMutedSprite, l.mutedSprite);
 }
 
 void LevelSetUp::SetSound() {

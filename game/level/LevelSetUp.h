@@ -10,7 +10,7 @@ class LevelSetUp {
  public:
   explicit LevelSetUp(LevelManager& level) : level_(level) {}
 
-  // On creation: resets the class-wide coin count, places
+  // On creation: resets the class-wide coin count, makes the floating-text pool, places
   // "Activator" 0.7 beyond the view's right edge, "SweepingShredder" 3.5 beyond it and
   // "LeftShredder" 2.5 behind its left edge, and finds the hero, the players and the store.
   void OnCreation();

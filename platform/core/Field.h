@@ -98,6 +98,10 @@ struct FieldRef {
   // An ObjectRef or ComponentRef that a scene must fill: left empty once a scene (with
   // its prefabs and map) is built, it is a load error naming the file, object and field.
   bool required = false;
+  // An ObjectRef or ComponentRef that a scene must fill while another field of the same
+  // component, this bool, is true once the scene is built (a smart enemy's limits).
+  const bool* requiredWhen = nullptr;
+  const char* requiredWhenName = "";
   // For Int and Float: a value from data outside it is a load error.
   std::optional<FieldRange> range;
 
@@ -164,6 +168,16 @@ class FieldVisitor {
   void Required(const char* name, T*& reference) {
     FieldRef f = MakeFieldRef(reference);
     f.required = true;
+    Visit(name, f);
+  }
+
+  // A reference that the scene data must fill when the bool field `conditionName`
+  // (`condition`, of the same component) is true.
+  template <class T>
+  void RequiredWhen(const char* name, T*& reference, const bool& condition, const char* conditionName) {
+    FieldRef f = MakeFieldRef(reference);
+    f.requiredWhen = &condition;
+    f.requiredWhenName = conditionName;
     Visit(name, f);
   }
 

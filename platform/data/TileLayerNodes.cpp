@@ -43,21 +43,19 @@ std::vector<nlohmann::json> TileLayerNodes::ChunkNodes(const Components& compone
   return nodes;
 }
 
-nlohmann::json TileLayerNodes::ColliderObjectNode(const Components& components) {
-  return {{"name", "Colliders"}, {"layer", components.colliderLayer}};
-}
-
-std::vector<nlohmann::json> TileLayerNodes::ColliderFields(const std::vector<TileMerger::Box>& boxes, int height,
-                                                           const Components& components) {
-  std::vector<nlohmann::json> fields;
+nlohmann::json TileLayerNodes::ColliderNode(const std::vector<TileMerger::Box>& boxes, int height,
+                                            const Components& components) {
+  if (boxes.empty()) return nullptr;
+  // Each entry of the same type is a component of its own (docs/data-formats.md).
+  nlohmann::json colliders = nlohmann::json::array();
   for (const auto& box : boxes) {
     float cx = box.column + box.width * 0.5f;
     float cy = height - box.row - box.height * 0.5f;
-    fields.push_back({{"type", components.collider},
-                      {components.colliderSizeField, {box.width, box.height}},
-                      {components.colliderOffsetField, {cx, cy}}});
+    colliders.push_back({{"type", components.collider},
+                         {components.colliderSizeField, {box.width, box.height}},
+                         {components.colliderOffsetField, {cx, cy}}});
   }
-  return fields;
+  return {{"name", "Colliders"}, {"layer", components.colliderLayer}, {"components", std::move(colliders)}};
 }
 
 }  // namespace lp

@@ -39,11 +39,10 @@ class TileLayerNodes {
   // One node per chunk holding tiles, placed at the chunk's bottom left, in the order of
   // the chunks (rows of chunks from the top); tiles keep the order they came in.
   std::vector<nlohmann::json> ChunkNodes(const Components& components, int sorting) const;
-  // The object that carries the layer's boxes, named "Colliders", at the map's origin.
-  static nlohmann::json ColliderObjectNode(const Components& components);
-  // The fields of one box collider per box, offset to the box's centre.
-  static std::vector<nlohmann::json> ColliderFields(const std::vector<TileMerger::Box>& boxes, int height,
-                                                    const Components& components);
+  // The object "Colliders" at the map's origin with one box collider per box, offset to
+  // the box's centre; null when there are no boxes.
+  static nlohmann::json ColliderNode(const std::vector<TileMerger::Box>& boxes, int height,
+                                     const Components& components);
 
  private:
   struct Chunk {

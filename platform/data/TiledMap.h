@@ -9,7 +9,8 @@
 //    class (or type) names, placed with its bottom centre at the object's bottom
 //    centre (a point object: at the point), with its custom properties set as fields;
 //    an object without a class becomes an empty marker object;
-//  - image layers become sprites, repeated across the map when Tiled repeats them.
+//  - image layers become sprites, repeated across the map when Tiled repeats them, or
+//    background strips that scroll with their layer's parallax (Options).
 // One map unit is one tile: the map's tile width and height in pixels are 1 unit.
 // docs/levels.md tells a level designer how to make a map.
 #include <string>
@@ -52,6 +53,18 @@ class TiledMap {
     std::string colliderComponent = "BoxCollider2D";
     std::string colliderSizeField = "size";
     std::string colliderOffsetField = "offset";
+    // An image layer becomes a background strip of `stripComponent` when that is set:
+    // only the pieces the view can show (a repeating layer), `stripLengthField` the width
+    // of a piece, `stripParallaxField` the share of the camera's move the strip follows
+    // (1 - the layer's parallaxx: 0 moves with the level, 1 stays in the view) and
+    // `stripViewZoneField` how near the camera may come to the last piece before one is
+    // moved on (a layer that does not repeat is never moved on). Without it, a repeating
+    // layer is copied across the whole map and parallax is not read.
+    std::string stripComponent;
+    std::string stripLengthField = "backgroundLength";
+    std::string stripParallaxField = "ParallaxSpeed";
+    std::string stripViewZoneField = "viewZone";
+    float viewWidth = 20;  // units: how wide the view is, for how many pieces a strip needs
     // The map's own properties that set the scene's fields; besides these, a property
     // "Type.field" sets that field, and any other is an error (MapProperties.h).
     std::vector<PropertyTarget> mapProperties;

@@ -29,6 +29,10 @@ void UISystem::BeginFrame() {
   InputState& input = Input::State();
   for (const PointerEvent& e : input.TakePointerEvents()) HandlePointer(e);
   for (const std::string& name : input.TakeClicks()) ClickByName(name);
+  if (UIFocus::KeysPressed(input)) {
+    const ScreenMetrics& metrics = ScreenMetrics::Current();
+    focus_.HandleKeys(input, UILayout::Build(world_, metrics), metrics.screenSize);
+  }
 }
 
 void UISystem::ReleaseLockedButtons() {
@@ -79,6 +83,17 @@ void UISystem::HandlePointer(const PointerEvent& event) {
   b->PointerDown(event.pointerId);
 }
 
+std::vector<std::string> UISystem::ClickableButtonNames(const World& world) {
+  std::vector<std::string> names;
+  for (const Button* b : world.FindObjectsOfType<Button>()) {
+    const std::string& name = b->gameObject()->name;
+    if (b->IsInteractable() && world.Find(name) == b->gameObject()) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
 bool UISystem::ClickByName(const std::string& objectName) {
   GameObject* object = world_.Find(objectName);
   Button* b = object ? object->GetComponent<Button>() : nullptr;
@@ -95,6 +110,7 @@ bool UISystem::ClickByName(const std::string& objectName) {
 
 void UISystem::Forget(Button* button) {
   for (auto it = held_.begin(); it != held_.end();) it = it->second == button ? held_.erase(it) : std::next(it);
+  focus_.Forget(button);
 }
 
 std::string UISystem::RecordedName(const Button& button) const {
@@ -134,12 +150,17 @@ bool UISystem::CoversScreen(const World& world, const ScreenMetrics& metrics) {
 
 void UISystem::Draw(World& world, Painter& painter, const ScreenMetrics& metrics) {
   std::vector<UINode> nodes = UILayout::Build(world, metrics);
-  for (size_t i = LastCover(nodes, metrics).value_or(0); i < nodes.size(); ++i) {
+  size_t first = LastCover(nodes, metrics).value_or(0);
+  for (size_t i = first; i < nodes.size(); ++i) {
     const UINode& node = nodes[i];
     Color tint = TintOf(node);
     for (Graphic* g : node.object->GetComponents<Graphic>())
       if (g->enabled()) g->Draw(painter, node, tint);
   }
+  const UISystem* ui = world.FindSystem<UISystem>();
+  const Button* ringed = ui ? ui->focus_.Shown(nodes, metrics.screenSize) : nullptr;
+  for (size_t i = first; i < nodes.size(); ++i)
+    if (ringed && nodes[i].object == ringed->gameObject()) UIFocus::DrawRing(painter, nodes[i]);
 }
 
 }  // namespace lp

@@ -322,6 +322,22 @@ TEST_F(TiledMapTest, ObjectsBecomePrefabInstancesWithTheirPropertiesAndReference
   EXPECT_EQ(byClass->transform()->localPosition(), (lp::Vector3{0, 2, 0}));
 }
 
+TEST_F(TiledMapTest, APlainPropertyReachesTheFirstComponentWithThatFieldBelowThePrefabsRoot) {
+  // A block: its settings sit on the trigger below its body, not on the holder.
+  WriteText("scenes/prefabs/Block.json", R"({"name": "Block", "children": [
+      {"name": "Body", "components": [{"type": "TileBox"}],
+       "children": [{"name": "Trigger", "components": [{"type": "Critter"}]}]},
+      {"name": "Spare", "components": [{"type": "Critter"}]}]})");
+  json objects = {{{"id", 1}, {"name", "B"}, {"type", "Block"}, {"x", 64}, {"y", 64}, {"point", true},
+                   {"properties", {Property("speed", "float", 4), Property("size", "string", "[2, 1]")}}}};
+  auto roots = Build(Map(objects));
+  lp::GameObject* block = Root(roots, "B");
+  ASSERT_NE(block, nullptr);
+  EXPECT_FLOAT_EQ(block->FindChild("Body/Trigger")->GetComponent<Critter>()->speed, 4) << "depth first, in child order";
+  EXPECT_FLOAT_EQ(block->FindChild("Spare")->GetComponent<Critter>()->speed, 1);
+  EXPECT_EQ(block->FindChild("Body")->GetComponent<TileBox>()->size, (lp::Vector2{2, 1}));
+}
+
 TEST_F(TiledMapTest, MapPropertiesSetTheFieldsTheyNameInTheScene) {
   json map = Map(json::array());
   map["properties"].push_back(Property("look", "string", "ice"));

@@ -22,6 +22,9 @@ std::vector<std::string>* sweepLog = nullptr;
 class LoggingMonster : public Monster {
   LP_COMPONENT(LoggingMonster)
  public:
+  // A stand-in without an enemy's parts: it skips the real enemy's creation and frame.
+  void Initialization() override {}
+  void Update() override {}
   void Freeze() override { sweepLog->push_back("monster freeze"); }
   void Unfreeze() override { sweepLog->push_back("monster unfreeze"); }
 };

@@ -27,20 +27,25 @@ int JumpPresses(const std::string& scriptPath) {
   return presses;
 }
 
-TEST(Level1Run, TheScriptedRunCrossesTheLevelToItsLastStretch) {
+TEST(Level1Run, TheScriptedRunCrossesTheLevelToItsFlag) {
   std::string script = std::string(LEAPLING_SOURCE_DIR) + "/tests/scenarios/level1_run.txt";
-  nlohmann::json report = RunLevel1("--frames 2400 --input " + script);
+  nlohmann::json report = RunLevel1("--frames 2400 --until-end --input " + script);
   ASSERT_FALSE(report.is_discarded());
   const auto& hero = report["hero"];
-  EXPECT_EQ(report["level"]["state"], "InGame");
+  EXPECT_EQ(report["level"]["state"], "Winning");
+  EXPECT_LT(report["frames"].get<int>(), 2400) << "--until-end stopped at the flag";
   EXPECT_EQ(hero["dying"], false);
-  // Stopped by the cliff at the end, standing on the ground.
-  EXPECT_NEAR(hero["x"].get<float>(), 251.f - 0.31f, 0.01f);
+  // The flag stands at x 242, on the ground of the last stretch; the hero runs at 7 units a second.
+  EXPECT_GE(hero["x"].get<float>(), 242.f);
+  EXPECT_LT(hero["x"].get<float>(), 242.f + 7.f / 60);
   EXPECT_NEAR(hero["y"].get<float>(), 2.f, 1e-4);
   // Every press came while the hero stood on something.
   EXPECT_EQ(report["sounds"]["playerJumps"], JumpPresses(script));
-  // The camera only followed to the right, at its own height.
-  EXPECT_NEAR(report["camera"]["x"].get<float>(), hero["x"].get<float>() + 10.f - 0.42f * 20.f, 0.01f);
+  // The camera followed to the right at its own height, and stopped once the hero passed
+  // the marker at x 240: it stands where it followed him to last.
+  EXPECT_EQ(report["level"]["cameraMovable"], false);
+  EXPECT_NEAR(report["camera"]["x"].get<float>(), 240.f + 10.f - 0.42f * 20.f, 7.f / 60);
+  EXPECT_LE(report["camera"]["x"].get<float>(), 240.f + 10.f - 0.42f * 20.f);
   EXPECT_EQ(report["camera"]["y"], 5.625);
 }
 

@@ -31,12 +31,28 @@ LevelMap LevelMap::Flat(int width, int height, int heroColumn) {
   return LevelMap(rows);
 }
 
+LevelMap LevelMap::Bottom(std::vector<std::string> rows, int height) {
+  if (rows.empty() || static_cast<int>(rows.size()) > height) throw std::invalid_argument("no room for the rows");
+  std::vector<std::string> all(static_cast<size_t>(height) - rows.size(), std::string(rows.front().size(), '.'));
+  all.insert(all.end(), rows.begin(), rows.end());
+  return LevelMap(all);
+}
+
+LevelMap LevelMap::OnFloor(const std::string& row, int height) {
+  return Bottom({row, std::string(row.size(), '#')}, height);
+}
+
 json LevelMap::Prop(const std::string& name, const std::string& type, const json& value) {
   return {{"name", name}, {"type", type}, {"value", value}};
 }
 
 LevelMap& LevelMap::Property(const std::string& name, const json& value) {
   properties_.push_back(Prop(name, TypeOf(value), value));
+  return *this;
+}
+
+LevelMap& LevelMap::Set(const std::string& key, const json& value) {
+  keys_[key] = value;
   return *this;
 }
 
@@ -77,10 +93,12 @@ json LevelMap::ToJson() const {
   json layers = images_;
   layers.push_back({{"type", "tilelayer"}, {"name", "Ground"}, {"width", width()}, {"height", height()}, {"data", data}});
   layers.push_back({{"type", "objectgroup"}, {"name", "Objects"}, {"objects", objects_}});
-  return {{"type", "map"}, {"orientation", "orthogonal"}, {"infinite", false}, {"width", width()},
-          {"height", height()}, {"tilewidth", kTilePixels}, {"tileheight", kTilePixels}, {"properties", properties_},
-          {"tilesets", {{{"firstgid", 1}, {"name", "ground"}, {"tiles", {{{"id", 0}, {"image", tile}, {"properties", solid}}}}}}},
-          {"layers", layers}};
+  json map = {{"type", "map"}, {"orientation", "orthogonal"}, {"infinite", false}, {"width", width()},
+              {"height", height()}, {"tilewidth", kTilePixels}, {"tileheight", kTilePixels}, {"properties", properties_},
+              {"tilesets", {{{"firstgid", 1}, {"name", "ground"}, {"tiles", {{{"id", 0}, {"image", tile}, {"properties", solid}}}}}}},
+              {"layers", layers}};
+  map.update(keys_);
+  return map;
 }
 
 std::string LevelMap::WriteTo(const std::string& path) const {

@@ -15,9 +15,15 @@ class LevelMap {
   explicit LevelMap(std::vector<std::string> rows);
   // A floor along the bottom row of a `width` x `height` map, the hero on it at `heroColumn`.
   static LevelMap Flat(int width = 40, int height = 12, int heroColumn = 3);
+  // A `height`-row map whose bottom rows are these (all of one length), air above them.
+  static LevelMap Bottom(std::vector<std::string> rows, int height = 12);
+  // A floor along the bottom row with `row` standing on it (the hero and the objects).
+  static LevelMap OnFloor(const std::string& row, int height = 12);
 
   // A map property ("levelNumber", "GameSecAllowed", "isWater", ...).
   LevelMap& Property(const std::string& name, const nlohmann::json& value);
+  // One of Tiled's own keys of the map ("parallaxoriginx", ...).
+  LevelMap& Set(const std::string& key, const nlohmann::json& value);
   // An object of class `type` (a prefab) at the bottom centre of every cell marked
   // `letter`, with Tiled properties [{"name", "type", "value"}, ...]; gives the id of the
   // last one. A type "" places a plain marker named `name`.
@@ -42,6 +48,7 @@ class LevelMap {
   nlohmann::json properties_ = nlohmann::json::array();
   nlohmann::json objects_ = nlohmann::json::array();
   nlohmann::json images_ = nlohmann::json::array();
+  nlohmann::json keys_ = nlohmann::json::object();
   int nextId_ = 1;
 };
 

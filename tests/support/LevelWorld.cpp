@@ -75,6 +75,11 @@ int LevelWorld::PlayUntilInGame() {
   return FramesUntil([this] { return state() == LevelManager::GameStates::InGame; });
 }
 
+void LevelWorld::PutHero(lp::Vector3 feet, lp::Vector2 velocity) {
+  hero_->transform()->SetPosition(feet);
+  hero_->playerVelocity = velocity;
+}
+
 lp::Vector3 LevelWorld::cameraPosition() const { return lp::Camera::MainIn(*world_)->transform()->position(); }
 
 bool LevelWorld::AnimBool(const std::string& name) const { return hero_->anim->GetBool(name); }

@@ -69,6 +69,8 @@ class LevelWorld : public GameProcess {
   PlayerController& hero() const { return *hero_; }
   LevelManager::GameStates state() const { return level_->gameState; }
   lp::Vector3 heroPosition() const { return hero_->transform()->position(); }
+  // Puts the hero's feet at `feet` with `velocity`, as if he had moved there.
+  void PutHero(lp::Vector3 feet, lp::Vector2 velocity);
   lp::Vector3 cameraPosition() const;
   bool AnimBool(const std::string& name) const;
   // The world x of the left edge of map column `column`.
