@@ -22,9 +22,12 @@
 #include <string>
 
 #include "BoxPyramid.h"
+#include "BusyMap.h"
 #include "LevelRun.h"
 #include "MapVariants.h"
 #include "SideBySide.h"
+#include "game/enemies/Monster.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/render/Display.h"
 #include "platform/render/OverlayPasses.h"
 
@@ -52,10 +55,14 @@ void SetUpOnce() {
   done = true;
   bench::SetUpGameOnce();
   bench::KeepDataIn(Scratch().File("data"));
-  std::string longMap = Scratch().File("long.tmj");
-  bench::MapVariants::Write(bench::MapVariants::Repeated(bench::SourcePath("scenes/levels/1.tmj"), kLongMapCopies),
-                            longMap);
-  lp::SceneCatalog::SetEntries({{"1", "LevelShell.json", "levels/1.tmj"}, {"long", "LevelShell.json", longMap}});
+  std::string level1 = bench::SourcePath("scenes/levels/1.tmj");
+  std::string longMap = Scratch().File("long.tmj"), busyMap = Scratch().File("busy.tmj");
+  bench::MapVariants::Write(bench::MapVariants::Repeated(level1, kLongMapCopies), longMap);
+  bench::MapVariants::Write(bench::BusyMap::Make(level1), busyMap);
+  lp::ComponentRegistry::Instance().Register<bench::RayProbe>();
+  lp::SceneCatalog::SetEntries({{"1", "LevelShell.json", "levels/1.tmj"},
+                                {"long", "LevelShell.json", longMap},
+                                {"busy", "LevelShell.json", busyMap}});
 }
 
 bool OpenDisplay(std::string* error) { return lp::Display::Instance().Open({.headless = true}, error); }
@@ -77,6 +84,16 @@ class PlayedLevel {
     run_.reset();
     run_ = std::make_unique<LevelRun>(scene_, ScriptPath(), kLastFrame);
     if (!run_->PlayUntilInPlay(kLastFrame)) throw std::runtime_error("level '" + scene_ + "' never comes into play");
+    if (scene_ == "busy") WakeEverything(run_->world());
+  }
+
+  // The busy map's worst case: every enemy walks, wherever it is, and the probes move.
+  static void WakeEverything(lp::World& world) {
+    for (leapling::Monster* enemy : world.FindObjectsOfType<leapling::Monster>()) {
+      enemy->appeared = true;
+      enemy->Unfreeze();
+    }
+    bench::RayProbe::AddTo(world);
   }
 
   void Frame() {
@@ -121,8 +138,9 @@ bench::TimedJob PyramidSteps(bench::BoxPyramid& pyramid, int stepsPerBlock) {
 void PrintRatios() {
   SetUpOnce();
   bench::BoxPyramid pyramid;
-  PlayedLevel level1("1", false), longMap("long", false);
+  PlayedLevel level1("1", false), longMap("long", false), busy("busy", false);
   double level1Frame = bench::SideBySideRatio(level1.Job(200), PyramidSteps(pyramid, 2), kSecondsPerRatio);
+  double busyFrame = bench::SideBySideRatio(busy.Job(100), PyramidSteps(pyramid, 10), kSecondsPerRatio);
   double longMapFrame = bench::SideBySideRatio(longMap.Job(200), level1.Job(200), kSecondsPerRatio);
   std::string error;
   if (!OpenDisplay(&error)) throw std::runtime_error(error);
@@ -133,8 +151,7 @@ void PrintRatios() {
   lp::Display::Instance().Close();
 
   bench::PrintRatio("level1-frame/pyramid-step", level1Frame);
-  std::printf("ratio busy-frame/pyramid-step: not measured yet: the busy map needs the walking enemy, coin and "
-              "block kinds, which the game does not have yet\n");
+  bench::PrintRatio("busy-frame/pyramid-step", busyFrame);
   bench::PrintRatio("long-map-frame/level1-frame", longMapFrame);
   bench::PrintRatio("drawn-frame/pyramid-step", drawnFrame);
   bench::PrintRatio("first-drawn-frame/pyramid-step", firstFrame);
@@ -154,6 +171,7 @@ void BM_Build(benchmark::State& state, const char* scene) {
 }
 BENCHMARK_CAPTURE(BM_Build, Level1, "1")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Build, LongMap, "long")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Build, BusyMap, "busy")->Unit(benchmark::kMillisecond);
 
 void BM_Frame(benchmark::State& state, const char* scene, bool draw) {
   SetUpOnce();
@@ -176,6 +194,7 @@ void BM_Frame(benchmark::State& state, const char* scene, bool draw) {
 }
 BENCHMARK_CAPTURE(BM_Frame, Level1, "1", false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Frame, LongMap, "long", false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Frame, BusyMap, "busy", false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Frame, Level1Drawn, "1", true)->Unit(benchmark::kMicrosecond);
 
 // A frame of level 1's ready screen, drawn: shown, fading out over the level, and the
