@@ -11,6 +11,11 @@ namespace lp {
 
 namespace {
 World* g_current = nullptr;
+// Every world alive, oldest first: when the current one goes, the newest left takes over.
+std::vector<World*>& LiveWorlds() {
+  static std::vector<World*> worlds;
+  return worlds;
+}
 
 void CollectDepthFirst(GameObject* g, std::vector<GameObject*>& out) {
   out.push_back(g);
@@ -18,7 +23,10 @@ void CollectDepthFirst(GameObject* g, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
-World::World() : previousCurrent_(g_current) { g_current = this; }
+World::World() {
+  LiveWorlds().push_back(this);
+  g_current = this;
+}
 
 World::~World() {
   // Objects go first, so that their OnDisable/OnDestroy can still reach the systems.
@@ -27,7 +35,8 @@ World::~World() {
   roots_.clear();
   systemsBySlot_.clear();
   systems_.clear();
-  if (g_current == this) g_current = previousCurrent_;
+  std::erase(LiveWorlds(), this);
+  if (g_current == this) g_current = LiveWorlds().empty() ? nullptr : LiveWorlds().back();
 }
 
 size_t World::NextSystemSlot() {

@@ -39,6 +39,7 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
+  // The world made or stepped last; when it is destroyed, the newest world left.
   static World* Current();
   void MakeCurrent();
 
@@ -156,7 +157,6 @@ class World {
   std::vector<WorldSystem*> systemsBySlot_;
   static size_t NextSystemSlot();
   template <class T> static size_t SystemSlot();
-  World* previousCurrent_ = nullptr;
 };
 
 template <class T>
