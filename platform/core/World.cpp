@@ -310,12 +310,13 @@ void World::ForEachLiveComponent(ComponentList& pass, Hook hook) {
 
 void World::RunPendingStarts() {
   // Start may make more objects; those are started in the same pass.
-  startsDue_.ForEachCreatedBefore(std::numeric_limits<uint64_t>::max(), [this](Component* c) {
+  startsDue_.ForEachCreatedBefore(std::numeric_limits<uint64_t>::max(), [](Component* c) {
     if (c->started_ || c->destroyed_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) return;
     c->started_ = true;
-    startsDue_.Erase(c);
     c->Start();
   });
+  // The started leave together: a scene of thousands starting at once stays one pass.
+  startsDue_.RemoveIf([](const Component* c) { return c->started_; });
 }
 
 void World::RunFixedSteps() {
