@@ -52,6 +52,11 @@ void SpriteAtlas::SetScale(float scale) {
   white_ = {};
 }
 
+void SpriteAtlas::SetExactSizes(bool exact) {
+  exactSizes_ = exact;
+  atlas_.SetPageSize(exact ? kPageSize / 2 : kPageSize);
+}
+
 const AtlasSlot& SpriteAtlas::White() {
   if (!white_.texture) {
     SDL_Surface* s = SolidSurface(4, 4, 0xFFFFFFFFu);

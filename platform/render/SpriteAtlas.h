@@ -44,7 +44,9 @@ class SpriteAtlas {
   const AtlasSlot& White();
   // Output pixels per virtual pixel; a change drops every picture.
   void SetScale(float scale);
-  void SetExactSizes(bool exact) { exactSizes_ = exact; }
+  // Exact sizes (the software renderer) also take smaller pages: SDL clears a software
+  // texture when it makes one, and a large page would be cleared mostly for nothing.
+  void SetExactSizes(bool exact);
   // How many SVG rasterisations have run.
   int rasterisedCount() const { return rasterisedCount_; }
 

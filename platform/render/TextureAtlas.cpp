@@ -104,6 +104,13 @@ void TextureAtlas::Upload(const Page& page, const SDL_Rect& rect, const SDL_Surf
 namespace {
 enum class Cover { Empty, Opaque, Mixed };
 
+// Whether the pieces cover all of `rect` (none of it left out as empty).
+bool CoveredWhole(const std::vector<AtlasPiece>& pieces, const SDL_Rect& rect) {
+  long area = 0;
+  for (const AtlasPiece& p : pieces) area += static_cast<long>(p.rect.w) * p.rect.h;
+  return area == static_cast<long>(rect.w) * rect.h;
+}
+
 Cover CoverOf(const SDL_Surface* argb, const SDL_Rect& cell) {
   bool anyVisible = false, allOpaque = true;
   for (int y = cell.y; y < cell.y + cell.h; ++y) {
@@ -150,16 +157,25 @@ std::vector<AtlasPiece> TextureAtlas::PiecesOf(const SDL_Surface* argb, const SD
 
 AtlasSlot TextureAtlas::Add(SDL_Surface* picture) {
   if (!picture || picture->w <= 0 || picture->h <= 0) return {};
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+  // Pictures come as ARGB8888 from the sprite atlas; others are converted first.
+  bool converted = picture->format->format != SDL_PIXELFORMAT_ARGB8888;
+  SDL_Surface* argb = converted ? SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0) : picture;
   if (!argb) return {};
+  bool locked = SDL_MUSTLOCK(argb) && SDL_LockSurface(argb) == 0;
   SDL_Rect box = VisibleBox(argb);
   SDL_Rect rect{};
   AtlasSlot slot;
   if (Page* page = PageFor(box.w, box.h, &rect)) {
     Upload(*page, rect, argb, box);
-    slot = {page->texture, rect, argb->w, argb->h, {box.x, box.y}, FullyOpaque(argb, box), PiecesOf(argb, box, rect)};
+    slot = {page->texture, rect, argb->w, argb->h, {box.x, box.y}, false, PiecesOf(argb, box, rect)};
+    // Pieces that are all opaque say so without another look at every pixel.
+    bool cut = !slot.pieces.empty();
+    slot.opaque = cut ? std::all_of(slot.pieces.begin(), slot.pieces.end(), [](const AtlasPiece& p) { return p.opaque; }) &&
+                            CoveredWhole(slot.pieces, rect)
+                      : FullyOpaque(argb, box);
   }
-  SDL_FreeSurface(argb);
+  if (locked) SDL_UnlockSurface(argb);
+  if (converted) SDL_FreeSurface(argb);
   return slot;
 }
 

@@ -44,6 +44,8 @@ class TextureAtlas {
   AtlasSlot Add(SDL_Surface* picture);
   // Forgets every picture (after a change of scale).
   void Clear();
+  // The size of the pages made from now on.
+  void SetPageSize(int pageSize) { pageSize_ = pageSize; }
   int pageCount() const { return static_cast<int>(pages_.size()); }
 
  private:
