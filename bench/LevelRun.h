@@ -1,10 +1,9 @@
 #pragma once
-// A level played as the program plays it, for the benchmarks: the scene loaded, frames of
-// exactly 1/60 s through the ready screen until play starts, then an input script whose
-// frame 0 is the first frame in play (as tests/scenarios/level1_play.txt is written).
+// A level played as the program plays it, for the benchmarks: the scene loaded, an input
+// script fed frame by frame from the first frame (as the program's --input does), frames
+// of exactly 1/60 s. Every run is a new player's, as a headless run without saved data.
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "platform/data/SceneCatalog.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScriptPlayer.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/store/UserDataFolder.h"
 
 namespace bench {
@@ -37,7 +37,8 @@ inline void SetUpGameOnce() {
   if (!lp::LoadEngineSettings(&error)) throw std::runtime_error(error);
 }
 
-// Where the runs keep their data (analytics): a scratch folder, never the player's own.
+// Where the runs keep their data (store, analytics): a scratch folder, never the
+// player's own. Call it before the first run.
 inline void KeepDataIn(const std::string& folder) { lp::UserDataFolder::SetOverride(folder); }
 
 inline std::string SourcePath(const std::string& relative) { return std::string(LEAPLING_SOURCE_DIR) + "/" + relative; }
@@ -48,6 +49,10 @@ class LevelRun {
   LevelRun(const std::string& scene, const std::string& scriptPath, uint64_t lastFrame)
       : script_(lp::InputScript::Load(scriptPath)), lastFrame_(lastFrame) {
     lp::Input::State().ReleaseAll();
+    // An empty store of its own: the scripts close the tutorial a new player sees, and a
+    // run that wins the level must not make the next one another player's.
+    static int runs = 0;
+    lp::KeyValueStore::Shared().Open(lp::UserDataFolder::File("run" + std::to_string(runs++) + ".store"));
     world_ = std::make_unique<lp::World>();
     world_->MakeCurrent();
     lp::SceneCatalog::Install(*world_);
@@ -56,26 +61,20 @@ class LevelRun {
     if (!level_) throw std::runtime_error("scene '" + scene + "' has no level controller");
   }
 
-  // One frame: once in play, the script's input for it; then the world's step.
+  // One frame: the script's input for it, then the world's step.
   void Step() {
     lp::InputState& input = lp::Input::State();
     input.BeginFrame();
-    if (playStart_) script_.Feed(frame() - *playStart_, input);
+    script_.Feed(frame(), input);
     world_->Step(kFrame);
   }
 
   bool InPlay() const { return level_->gameState == leapling::LevelManager::GameStates::InGame; }
 
-  // Steps through the ready screen until play starts, where the script begins; a new
-  // player's tutorial, still up when the ready screen is long gone, is closed as its
-  // button would. False when play does not start within `maxFrames`.
+  // Steps through the ready screen and the tutorial (the script closes it) until play
+  // starts; false when it does not within `maxFrames`.
   bool PlayUntilInPlay(uint64_t maxFrames) {
-    constexpr uint64_t kReadyScreenFrames = 300;
-    while (!InPlay() && frame() < maxFrames) {
-      Step();
-      if (frame() == kReadyScreenFrames && !InPlay()) level_->GameResumesAfterTutorial();
-    }
-    if (InPlay()) playStart_ = frame();
+    while (!InPlay() && frame() < maxFrames) Step();
     return InPlay();
   }
 
@@ -87,7 +86,6 @@ class LevelRun {
  private:
   lp::InputScriptPlayer script_;
   uint64_t lastFrame_;
-  std::optional<uint64_t> playStart_;
   std::unique_ptr<lp::World> world_;
   leapling::LevelManager* level_ = nullptr;
 };

@@ -33,8 +33,9 @@ class ScratchFolder {
 
 class MapVariants {
  public:
-  // `copies` of the map at `mapPath` side by side, with one hero (the first copy's):
-  // every tile layer repeated along its rows, every other object repeated with its copy.
+  // `copies` of the map at `mapPath` side by side, as one long level: every tile layer
+  // repeated along its rows and every object with its copy, but for the one hero (at the
+  // start, the first copy's) and the one winning flag (at the end, the last copy's).
   static nlohmann::json Repeated(const std::string& mapPath, int copies) {
     nlohmann::json map = nlohmann::json::parse(std::ifstream(mapPath));
     std::filesystem::path folder = std::filesystem::absolute(mapPath).parent_path();
@@ -63,17 +64,22 @@ class MapVariants {
     layer["width"] = width * copies;
   }
 
-  static bool IsHero(const nlohmann::json& object) {
-    return object.value("class", object.value("type", std::string())) == "Hero";
+  static std::string ClassOf(const nlohmann::json& object) {
+    return object.value("class", object.value("type", std::string()));
   }
 
   static void RepeatObjects(nlohmann::json& layer, float widthPx, int copies) {
     // Ids of later copies are shifted past every id of the map; so are references.
     const int idStride = 100000;
     nlohmann::json objects = layer["objects"];
+    nlohmann::json first = nlohmann::json::array();
+    for (const nlohmann::json& object : objects)
+      if (ClassOf(object) != "WinningFlag") first.push_back(object);
+    layer["objects"] = first;
     for (int copy = 1; copy < copies; ++copy)
       for (nlohmann::json object : objects) {
-        if (IsHero(object)) continue;
+        std::string type = ClassOf(object);
+        if (type == "Hero" || (type == "WinningFlag" && copy != copies - 1)) continue;
         object["id"] = object["id"].get<int>() + copy * idStride;
         object["x"] = object["x"].get<float>() + static_cast<float>(copy) * widthPx;
         if (object.contains("properties"))

@@ -35,6 +35,10 @@ inline double TimeBlock(const TimedJob& job, Mean& mean) {
 // The median over `repetitions` of (mean time of a unit of `a`) / (mean time of a unit
 // of `b`), each repetition running blocks of both in turn for about `seconds`.
 inline double SideBySideRatio(const TimedJob& a, const TimedJob& b, double seconds, int repetitions = 5) {
+  // A block of each first, untimed: caches, pages and the first pictures settle.
+  Mean warmUp;
+  TimeBlock(a, warmUp);
+  TimeBlock(b, warmUp);
   std::vector<double> ratios;
   for (int r = 0; r < repetitions; ++r) {
     Mean ma, mb;

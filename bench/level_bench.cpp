@@ -1,10 +1,10 @@
 // What a frame of play costs, against a step of Box2D's 820-box pyramid measured in the
 // same run (bench/BoxPyramid.h), so that the figures compare across machines:
 //  - level1-frame/pyramid-step: the logic, physics and animation of level 1 in play (one
-//    World::Step), from the program's own script (tests/scenarios/level1_play.txt) after
+//    World::Step), from the program's own script (tests/scenarios/level1_run.txt) after
 //    the ready screen and the tutorial;
 //  - long-map-frame/level1-frame: the same on a map 20 times as long as level 1, the hero
-//    near its start;
+//    near its start (each measured against the pyramid in the same run);
 //  - drawn-frame/pyramid-step: a frame of level 1 in play drawn in software at 1280x720
 //    with its interface, the display opened once;
 //  - first-drawn-frame/pyramid-step: drawing the first frame in which level 1 shows (its
@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "BoxPyramid.h"
 #include "BusyMap.h"
@@ -40,7 +41,7 @@ constexpr int kLongMapCopies = 20;
 constexpr double kSecondsPerRatio = 3.0;
 
 const std::string& ScriptPath() {
-  static const std::string path = bench::SourcePath("tests/scenarios/level1_play.txt");
+  static const std::string path = bench::SourcePath("tests/scenarios/level1_run.txt");
   return path;
 }
 
@@ -101,6 +102,8 @@ class PlayedLevel {
     if (draw_) lp::Display::Instance().DrawFrame(run_->world());
   }
 
+  void Stop() { run_.reset(); }
+
  private:
   std::string scene_;
   bool draw_;
@@ -135,24 +138,33 @@ bench::TimedJob PyramidSteps(bench::BoxPyramid& pyramid, int stepsPerBlock) {
   return {[&pyramid] { pyramid.Step(); }, stepsPerBlock, {}};
 }
 
+// A scene's frames against pyramid steps, side by side.
+double FramesPerPyramidStep(const char* scene, bool draw, int frames, bench::BoxPyramid& pyramid, int steps) {
+  PlayedLevel level(scene, draw);
+  return bench::SideBySideRatio(level.Job(frames), PyramidSteps(pyramid, steps), kSecondsPerRatio);
+}
+
 void PrintRatios() {
   SetUpOnce();
   bench::BoxPyramid pyramid;
-  PlayedLevel level1("1", false), longMap("long", false), busy("busy", false);
-  double level1Frame = bench::SideBySideRatio(level1.Job(200), PyramidSteps(pyramid, 2), kSecondsPerRatio);
-  double busyFrame = bench::SideBySideRatio(busy.Job(100), PyramidSteps(pyramid, 10), kSecondsPerRatio);
-  double longMapFrame = bench::SideBySideRatio(longMap.Job(200), level1.Job(200), kSecondsPerRatio);
+  double level1Frame = FramesPerPyramidStep("1", false, 200, pyramid, 2);
+  double busyFrame = FramesPerPyramidStep("busy", false, 100, pyramid, 10);
+  double longMapFrame = FramesPerPyramidStep("long", false, 200, pyramid, 2);
   std::string error;
   if (!OpenDisplay(&error)) throw std::runtime_error(error);
-  PlayedLevel drawn("1", true);
-  double drawnFrame = bench::SideBySideRatio(drawn.Job(20), PyramidSteps(pyramid, 20), kSecondsPerRatio);
-  FirstDrawnFrame first;
-  double firstFrame = bench::SideBySideRatio(first.Job(), PyramidSteps(pyramid, 20), kSecondsPerRatio);
+  double drawnFrame = FramesPerPyramidStep("1", true, 20, pyramid, 20);
+  double firstFrame = 0;
+  {
+    FirstDrawnFrame first;
+    firstFrame = bench::SideBySideRatio(first.Job(), PyramidSteps(pyramid, 20), kSecondsPerRatio);
+  }
   lp::Display::Instance().Close();
 
   bench::PrintRatio("level1-frame/pyramid-step", level1Frame);
   bench::PrintRatio("busy-frame/pyramid-step", busyFrame);
-  bench::PrintRatio("long-map-frame/level1-frame", longMapFrame);
+  // Both against the pyramid in the same run: the game's process-wide services (music,
+  // progress) belong to the level that made them, so two levels never run at once.
+  bench::PrintRatio("long-map-frame/level1-frame", longMapFrame / level1Frame);
   bench::PrintRatio("drawn-frame/pyramid-step", drawnFrame);
   bench::PrintRatio("first-drawn-frame/pyramid-step", firstFrame);
 }
