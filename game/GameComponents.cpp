@@ -5,6 +5,7 @@
 #include "game/level/LevelComponents.h"
 #include "game/player/PlayerComponents.h"
 #include "game/progress/ProgressComponents.h"
+#include "game/services/ServicesComponents.h"
 #include "game/ui/UiComponents.h"
 #include "game/world/BlockComponents.h"
 #include "game/world/CollectableComponents.h"
@@ -14,6 +15,7 @@ namespace leapling {
 
 void RegisterGameComponents() {
   RegisterProgressComponents();
+  RegisterServicesComponents();
   RegisterGameAudioComponents();
   RegisterLevelComponents();
   RegisterEnemyComponents();

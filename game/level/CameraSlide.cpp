@@ -2,6 +2,7 @@
 
 #include "game/level/LevelManager.h"
 #include "game/player/PlayerController.h"
+#include "game/world/RBPoint.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"

@@ -9,6 +9,9 @@
 #include "game/world/WinningFlag.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/GameManager.h"
+#include "game/services/AdManager.h"
+#include "game/ui/OtherDialogsManager.h"
+#include "game/world/RBPoint.h"
 #include "game/world/MovableWorldObject.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -74,13 +77,14 @@ void LevelManager::Reflect(lp::FieldVisitor& v) {
   v.Field("mutedSprite", mutedSprite);
   v.Field("unMutedSprite", unMutedSprite);
   v.Field("pauseCompleted", pauseCompleted);
-  v.Field("gameOverPanel", gameOverPanel);
-  v.Field("gameWonPanel", gameWonPanel);
-  v.Field("wonCoinsObtainedText", wonCoinsObtainedText);
-  v.Field("wonCoinsAvailableText", wonCoinsAvailableText);
-  v.Field("wonScoreText", wonScoreText);
-  v.Field("wonGemsText", wonGemsText);
-  v.Field("otherDialogManagerObject", otherDialogManagerObject);
+  v.Required("gameOverPanel", gameOverPanel);
+  v.Required("gameWonPanel", gameWonPanel);
+  v.Required("wonCoinsObtainedText", wonCoinsObtainedText);
+  v.Required("wonCoinsAvailableText", wonCoinsAvailableText);
+  v.Required("wonScoreText", wonScoreText);
+  v.Required("wonGemsText", wonGemsText);
+  v.Required("otherDialogManagerObject", otherDialogManagerObject);
+  v.Field("otherDialogsManager", otherDialogsManager);
   v.Field("loadingMenu", loadingMenu);
   v.Field("restarting", restarting);
   v.Field("loadingNextLevel", loadingNextLevel);
@@ -90,6 +94,7 @@ void LevelManager::Reflect(lp::FieldVisitor& v) {
   v.Field("gameMusicManager", gameMusicManager);
   v.Field("gameManager", gameManager);
   v.Field("winningFlag", winningFlag);
+  v.Field("adManager", adManager);
   v.Field("player", player);
   v.Field("activator", activator);
   v.Field("leftShredder", leftShredder);
@@ -117,17 +122,18 @@ void LevelManager::Reflect(lp::FieldVisitor& v) {
   v.Field("invinciblePending", invinciblePending);
   v.Field("bossAppeared", bossAppeared);
   v.Field("mainCam", mainCam);
-  v.Field("askRatePanel", askRatePanel);
+  v.Required("askRatePanel", askRatePanel);
   v.Field("rebornTimes", rebornTimes);
   v.Field("rebornGems_base", rebornGems_base);
   v.Field("rebornGems_total", rebornGems_total);
+  v.Field("rbPoints", rbPoints);
   v.Field("rbPoint_leftmost", rbPoint_leftmost);
   v.Field("isReborning", isReborning);
   v.Field("isLerping", isLerping);
   v.Field("isFinalLerping", isFinalLerping);
   v.Field("lerpSpeed", lerpSpeed);
-  v.Field("gemIcon", gemIcon);
-  v.Field("rebornText", rebornText);
+  v.Required("gemIcon", gemIcon);
+  v.Required("rebornText", rebornText);
   v.Field("isAskRatePending", isAskRatePending);
   v.Field("AskRateLeft", AskRateLeft);
 }
@@ -137,6 +143,7 @@ void LevelManager::Reflect(lp::FieldVisitor& v) {
 void LevelManager::Update() {
   if (isLerping) LerpCamera();
   if (isFinalLerping) FinalLerpCamera();
+  ending_.AskRateStep(lp::Time::deltaTime());
   sceneChange_.Step();
   bool backPressed = lp::Input::GetKeyDown(lp::Key::Escape);
   switch (gameState) {

@@ -11,6 +11,8 @@
 //   LevelScore    score and coins, their labels, the floating score texts
 //   CameraSlide   the camera slides after a reborn and after the final boss
 //   SceneChange   the scene to load once the fade panel has covered the screen
+//   LevelEnding   the win, the stars, the rate prompt, game over, the reborn, leaving
+//   PanelButtons  the panels' video, add-on, skins and link buttons
 //
 // Exactly one per level scene, created before the level's coins and reward boxes (it
 // resets `coinsThisLevel`, which they raise on their own creation). Times are seconds.
@@ -22,9 +24,11 @@
 #include "game/level/CameraSlide.h"
 #include "game/level/FreezeSweeps.h"
 #include "game/level/LevelClock.h"
+#include "game/level/LevelEnding.h"
 #include "game/level/LevelPause.h"
 #include "game/level/LevelScore.h"
 #include "game/level/LevelSetUp.h"
+#include "game/level/PanelButtons.h"
 #include "game/level/ReadyPhase.h"
 #include "game/level/SceneChange.h"
 #include "platform/core/Component.h"
@@ -41,14 +45,17 @@ class Text;
 
 namespace leapling {
 
+class AdManager;
 class GameManager;
 class GameMusicManager;
 class GameSoundManager;
 class Monster;
 class MovableWorldObject;
+class OtherDialogsManager;
 class PlayerController;
 class ScoreEarnedText;
 class WinningFlag;
+class RBPoint;
 
 class LevelManager : public lp::Component {
   LP_COMPONENT(LevelManager)
@@ -113,6 +120,7 @@ class LevelManager : public lp::Component {
   lp::Text* wonScoreText = nullptr;
   lp::Text* wonGemsText = nullptr;
   lp::GameObject* otherDialogManagerObject = nullptr;
+  OtherDialogsManager* otherDialogsManager = nullptr;  // on otherDialogManagerObject
   // Which scene to load once the fade panel has covered the screen.
   bool loadingMenu = false, restarting = false, loadingNextLevel = false;
   bool fadeCompleted = false;  // set by the fade panel
@@ -122,6 +130,7 @@ class LevelManager : public lp::Component {
   GameSoundManager* gameSoundManager = nullptr;
   GameMusicManager* gameMusicManager = nullptr;
   GameManager* gameManager = nullptr;
+  AdManager* adManager = nullptr;
   PlayerController* player = nullptr;
   WinningFlag* winningFlag = nullptr;  // a level may have none (a boss ends it)
   lp::GameObject* activator = nullptr;
@@ -169,8 +178,9 @@ class LevelManager : public lp::Component {
   lp::Text* rebornText = nullptr;
   bool isAskRatePending = false;
   float AskRateLeft = 0;
-  // The reborn point the camera slides to (a marker object); chosen at a reborn.
-  lp::GameObject* rbPoint_leftmost = nullptr;
+  // The reborn points found at the last reborn, and the one the camera slides to.
+  std::vector<RBPoint*> rbPoints;
+  RBPoint* rbPoint_leftmost = nullptr;
 
   void Reflect(lp::FieldVisitor& v) override;
   void Awake() override { setUp_.OnCreation(); }
@@ -214,10 +224,6 @@ class LevelManager : public lp::Component {
   void FreezeAllObjectsWon() { sweeps_.FreezeAllObjectsWon(); }
   void UnfreezeAppearedMonsterOnStart() { sweeps_.UnfreezeAppearedMonsterOnStart(); }
 
-  // The flag tells the level the hero reached it (once). For now the level only enters
-  // Winning; the hero stands still in that state.
-  void ReachedWinningFlag() { gameState = GameStates::Winning; }
-
   // Pausing (only in InGame) and the way back, which ends in GameResumes when the in-play
   // interface has faded in again.
   void PauseGame() { pause_.PauseGame(); }
@@ -231,6 +237,29 @@ class LevelManager : public lp::Component {
   // both players to match, swapping the button's picture.
   void SetSound() { setUp_.SetSound(); }
 
+  // The end of the level (LevelEnding.h).
+  void ReachedWinningFlag() { ending_.ReachedWinningFlag(); }
+  void GetGameWonShowStars() { ending_.GetGameWonShowStars(); }
+  void GameOverStarts() { ending_.GameOverStarts(); }
+  // As the hero starts dying, after GameOverStarts: the reborn button's price and label.
+  void OfferReborn() { ending_.OfferReborn(); }
+  void Rebornclicked() { ending_.Rebornclicked(); }
+  void PlayerReborns() { ending_.PlayerReborns(); }
+  void StartRestart() { ending_.StartRestart(); }
+  void StartNextLevel() { ending_.StartNextLevel(); }
+  void StartLoadMenu() { ending_.StartLoadMenu(); }
+  void ShowAskRatePanel() { ending_.ShowAskRatePanel(); }
+  void AskRatePanelYes() { ending_.AskRatePanelYes(); }
+  void AskRatePanelNo() { ending_.AskRatePanelNo(); }
+
+  // The panels' other buttons (PanelButtons.h).
+  void OpenLink(const std::string& linkName) { buttons_.OpenLink(linkName); }
+  void ViewAdPressed() { buttons_.ViewAdPressed(); }
+  void ViewAdPressedReborn() { buttons_.ViewAdPressedReborn(); }
+  void AddOnWithPause() { buttons_.AddOnWithPause(); }
+  void AddOnWithoutPause() { buttons_.AddOnWithoutPause(); }
+  void SkinButtonPressed() { buttons_.SkinButtonPressed(); }
+
   bool IsState(GameStates state) const { return gameState == state; }
   // The label text of `value` (0..kNumStrings-1) with at least three digits.
   const std::string& NumberString(int value) const;
@@ -243,6 +272,7 @@ class LevelManager : public lp::Component {
 
  private:
   friend class CameraSlide;
+  friend class LevelEnding;
   friend class LevelPause;
   friend class LevelScore;
   friend class LevelSetUp;
@@ -254,6 +284,8 @@ class LevelManager : public lp::Component {
   LevelScore score_{*this};
   CameraSlide slide_{*this};
   SceneChange sceneChange_{*this};
+  LevelEnding ending_{*this};
+  PanelButtons buttons_{*this};
 
   lp::Vector3 leftViewportVector3, rightViewportVector3;
   lp::Vector2 moveCameraPosition{0.42f, 0};

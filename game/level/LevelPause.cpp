@@ -6,6 +6,7 @@
 #include "game/player/PlayerController.h"
 #include "game/progress/GameManager.h"
 #include "game/services/AnalyticsEvents.h"
+#include "game/ui/OtherDialogsManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 
@@ -67,6 +68,10 @@ void LevelPause::GameResumes() {
     tutorialShowing_ = true;
     return;
   }
+  if (l.isReborning) {
+    l.PlayerReborns();
+    return;
+  }
   ResumePlay();
 }
 
@@ -118,10 +123,6 @@ void LevelPause::BackInPause() {
 
 void LevelPause::BackAfterEnd() { CloseTopDialog(); }
 
-bool LevelPause::CloseTopDialog() {
-  // The gems, skins and add-on dialogs come with their own controller; until a level
-  // scene has one, no dialog can be open and the key is not swallowed.
-  return false;
-}
+bool LevelPause::CloseTopDialog() { return level_.otherDialogsManager->CloseTopDialog(); }
 
 }  // namespace leapling

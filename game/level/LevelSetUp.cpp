@@ -8,8 +8,11 @@
 #include "game/level/LevelNumbers.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/GameManager.h"
+#include "game/services/AdManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/world/WinningFlag.h"
+#include "game/ui/OtherDialogsManager.h"
+#include "game/ui/SoundToggle.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
@@ -97,9 +100,12 @@ void LevelSetUp::FindSceneObjects() {
   l.gameManager = GameManager::instance ? GameManager::instance : ComponentOfObjectNamed<GameManager>(w, "GameManager");
   l.gameMusicManager = GameMusicManager::instance ? GameMusicManager::instance
                                                   : ComponentOfObjectNamed<GameMusicManager>(w, "GameMusicManager");
+  l.adManager = AdManager::instance ? AdManager::instance : ComponentOfObjectNamed<AdManager>(w, "AdManager");
+  l.otherDialogsManager = l.otherDialogManagerObject->GetComponent<OtherDialogsManager>();
   l.readyCanvasAnim = l.readyCanvas->GetComponentInChildren<lp::Animator>(true);
-  assert(l.audioSource && l.player && l.gameSoundManager && l.gameManager && l.gameMusicManager &&
-         l.readyCanvasAnim && "the level shell holds the players, the store and an animated ready screen");
+  assert(l.audioSource && l.player && l.gameSoundManager && l.gameManager && l.gameMusicManager && l.adManager &&
+         l.otherDialogsManager && l.readyCanvasAnim &&
+         "the level shell holds the players, the store, the video client, the dialogs and an animated ready screen");
 }
 
 void LevelSetUp::BeforeFirstFrame() {
@@ -153,15 +159,16 @@ void LevelSetUp::ShowInitialPanels() {
   l.readyCanvas->SetActive(true);
   l.gameUICanvas->SetActive(false);
   l.pausedPanel->SetActive(false);
+  l.gameWonPanel->SetActive(false);
+  l.gameOverPanel->SetActive(false);
+  l.otherDialogManagerObject->SetActive(true);
   l.fadePanel->SetActive(true);
 }
 
 void LevelSetUp::ApplySoundSetting() {
   LevelManager& l = level_;
-  bool soundOn = l.gameManager->IsSoundEnabled;
-  l.soundButton->GetComponent<lp::Image>()->sprite = soundOn ? l.unMutedSprite : l.mutedSprite;
-  soundOn ? l.gameSoundManager->Unmute() : l.gameSoundManager->Mute();
-  soundOn ? l.gameMusicManager->Unmute() : l.gameMusicManager->Mute();
+  SoundToggle::Apply(l.gameManager->IsSoundEnabled, *l.gameSoundManager, *l.gameMusicManager, *l.soundButton,
+                     l.unMutedSprite, l.mutedSprite);
 }
 
 void LevelSetUp::SetSound() {

@@ -97,8 +97,10 @@ void HeroLife::Starts_Dying() {
   EndInvincibility();
   h.SetAnimBool("isBlinking", false);
   h.SetAnimBool("isDying", true);
+  h.levelManager->GameOverStarts();
   SetAllLayers(kOutOfPlayLayer, kOutOfPlayLayer, kOutOfPlayLayer);
   h.DieFreezeTimeLeft = h.DieFreezeDuration;
+  h.levelManager->OfferReborn();
 }
 
 void HeroLife::DyingFrame() {

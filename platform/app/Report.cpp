@@ -7,6 +7,7 @@
 #include "platform/core/EngineContext.h"
 #include "platform/core/FileHandle.h"
 #include "platform/core/World.h"
+#include "platform/ui/UISystem.h"
 
 namespace lp {
 
@@ -34,6 +35,7 @@ nlohmann::json Report::Build(const World& world) {
   report["scene"] = world.activeSceneName();
   report["frames"] = world.clock().frameCount;
   report["activeObjects"] = world.ActiveObjectCount();
+  report["buttons"] = UISystem::ClickableButtonNames(world);
   for (const auto& [name, make] : Sections()) report[name] = make();
   return report;
 }

@@ -1,5 +1,6 @@
 #include "platform/data/SceneBuilder.h"
 
+#include <map>
 #include <utility>
 
 #include "platform/core/ComponentRegistry.h"
@@ -111,10 +112,14 @@ void SceneBuilder::ApplyNode(GameObject& object, const json& node) {
   if (const json& t = Member(node, "transform"); !t.is_null()) ApplyTransform(object, t, Where(path));
   if (const json& components = Member(node, "components"); !components.is_null()) {
     if (!components.is_array()) throw LoadError(Where(path) + ": components must be a list");
+    // The k-th entry of a type sets the k-th component of that type, so an object can
+    // carry two animators, and a prefab instance reaches either of its own.
+    std::map<std::string, int> entriesOfType;
     for (const auto& c : components) {
       if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
         throw LoadError(Where(path) + ": each component needs a \"type\"");
-      ApplyFields(ComponentOfType(object, c["type"].get<std::string>(), path), c, path);
+      const std::string type = c["type"].get<std::string>();
+      ApplyFields(ComponentOfType(object, type, entriesOfType[type]++, path), c, path);
     }
   }
   if (const json& overrides = Member(node, "overrides"); !overrides.is_null()) {
@@ -163,9 +168,10 @@ void SceneBuilder::ApplyTransform(GameObject& object, const json& t, const std::
   }
 }
 
-Component& SceneBuilder::ComponentOfType(GameObject& object, const std::string& type, const std::string& objectPath) {
+Component& SceneBuilder::ComponentOfType(GameObject& object, const std::string& type, int index,
+                                         const std::string& objectPath) {
   for (const auto& c : object.components())
-    if (type == c->TypeName()) return *c;
+    if (type == c->TypeName() && index-- == 0) return *c;
   const ComponentClass* cls = ComponentRegistry::Instance().Find(type);
   if (!cls) throw LoadError(Where(objectPath) + ": unknown component type '" + type + "'");
   return *object.AddComponent(cls->Create());

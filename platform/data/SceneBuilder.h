@@ -53,8 +53,9 @@ class SceneBuilder {
   // Sets fields of `component` from {"field": value, ...}; "type" and "enabled" are
   // handled here too. `objectPath` names the object in error messages.
   void ApplyFields(Component& component, const nlohmann::json& fields, const std::string& objectPath);
-  // The first component of `type` on `object`, added when there is none.
-  Component& ComponentOfType(GameObject& object, const std::string& type, const std::string& objectPath);
+  // The component of `type` on `object` that comes `index`-th (from 0) among those of
+  // its type, added when there are not that many.
+  Component& ComponentOfType(GameObject& object, const std::string& type, int index, const std::string& objectPath);
 
   // Map loaders name objects by number; a reference written as that number finds it.
   void RegisterObjectId(int id, GameObject* object) { objectIds_[id] = object; }

@@ -1,6 +1,7 @@
 #include "platform/input/Input.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/core/EngineContext.h"
 
@@ -16,7 +17,10 @@ constexpr ActionInfo kActions[] = {
     {Action::Left, "left", Key::Left},     {Action::Right, "right", Key::Right},
     {Action::Jump, "jump", Key::Space},    {Action::Shoot, "shoot", Key::Z},
     {Action::Back, "back", Key::Escape},   {Action::Screenshot, "screenshot", Key::A},
+    {Action::Up, "up", Key::Up},           {Action::Down, "down", Key::Down},
+    {Action::Confirm, "confirm", Key::Enter},
 };
+static_assert(std::size(kActions) == static_cast<size_t>(Action::Count), "one entry per action, in order");
 
 std::optional<Action> ActionForKey(Key k) {
   for (const auto& a : kActions)

@@ -245,6 +245,25 @@ TEST_F(DataTest, PrefabInstancesTakeOverridesAndKeepTheirInnerReferences) {
   EXPECT_FLOAT_EQ(w2->marker->transform()->localPosition().y, 0.5f) << "overrides touch one instance only";
 }
 
+TEST_F(DataTest, EachEntryOfATypeMakesOrSetsOneComponentOfThatType) {
+  WriteFile("scenes/prefabs/Pair.json", R"({"name": "Pair",
+    "components": [{"type": "Walker", "speed": 2}, {"type": "Walker", "speed": 3}]})");
+  auto roots = Build(R"({"objects": [
+    {"name": "Two", "components": [{"type": "Walker", "lives": 1}, {"type": "Walker", "lives": 2}]},
+    {"prefab": "Pair", "components": [{"type": "Walker"}, {"type": "Walker", "lives": 7}, {"type": "Walker", "lives": 8}]}]})");
+  auto two = roots[0]->GetComponents<Walker>();
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_EQ(two[0]->lives, 1);
+  EXPECT_EQ(two[1]->lives, 2);
+  auto pair = roots[1]->GetComponents<Walker>();
+  ASSERT_EQ(pair.size(), 3u) << "a third entry adds a third component";
+  EXPECT_FLOAT_EQ(pair[0]->speed, 2);
+  EXPECT_EQ(pair[0]->lives, 3) << "an entry that sets nothing leaves the prefab's first as it was";
+  EXPECT_FLOAT_EQ(pair[1]->speed, 3);
+  EXPECT_EQ(pair[1]->lives, 7);
+  EXPECT_EQ(pair[2]->lives, 8);
+}
+
 TEST_F(DataTest, InstantiateRemapsReferencesIntoTheCopyAndKeepsOutsideOnes) {
   WriteFile("scenes/prefabs/Shot.json", R"({"name": "Shot"})");
   auto roots = Build(R"({"objects": [

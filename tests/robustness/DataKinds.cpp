@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 
 #include "SampleEventListener.h"
+#include "game/services/GameLinks.h"
 #include "platform/anim/AnimationLibrary.h"
 #include "platform/app/Engine.h"
 #include "platform/app/GameEntry.h"
@@ -77,11 +78,12 @@ std::function<std::vector<std::string>(const DataSandbox&)> Only(std::vector<std
   return [=](const DataSandbox&) { return files; };
 }
 
-// Scene files are every scenes/*.json except the three settings files beside them.
+// Scene files are every scenes/*.json except the settings files beside them.
 std::vector<std::string> SceneFiles(const DataSandbox& sandbox) {
   std::vector<std::string> scenes;
   for (const auto& file : sandbox.FilesIn("scenes", ".json", false))
-    if (file != "scenes/build.json" && file != "scenes/physics.json" && file != "scenes/sorting.json")
+    if (file != "scenes/build.json" && file != "scenes/physics.json" && file != "scenes/sorting.json" &&
+        file != leapling::GameLinks::kFile)
       scenes.push_back(file);
   return scenes;
 }
@@ -192,6 +194,8 @@ std::vector<DataKind> MakeDataKinds() {
                               ThrowingLoader([](const DataSandbox&, const std::string&) { SortingLayers::Load(); }));
   sorting.reset = [] { SortingLayers::Load(); };
   kinds.push_back(sorting);
+  kinds.push_back(MakeKind("links", true, Only({leapling::GameLinks::kFile}),
+                           ThrowingLoader([](const DataSandbox&, const std::string& r) { leapling::GameLinks::Load(r); })));
   kinds.push_back(MakeKind("input script", false, FilesIn("tests/scenarios", ".txt"),
                            [](const DataSandbox& sandbox, const std::string& r) {
                              return Guarded<InputScriptError>([&] { InputScript::Load(sandbox.PathOf(r)); });

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -57,6 +59,34 @@ TEST(LevelRunScenarioTest, UntilEndStopsInTheFrameTheHeroStartsDyingOfTimeOut) {
   EXPECT_EQ(report["analytics"], json::parse(R"([{"event": "LevelStarted", "level_no": 4}])"));
   EXPECT_EQ(report["sounds"]["clockTicking"], 1);
   EXPECT_EQ(report["hero"]["dying"], true);
+}
+
+TEST(LevelRunScenarioTest, TheReportListsTheButtonsAClickWouldReachNow) {
+  TemporaryFolder scratch;
+  struct Case {
+    const char* when;
+    std::string script;
+    int frames;
+    std::vector<std::string> reachable, unreachable;
+  };
+  const Case cases[] = {
+      {"behind the ready screen", "", 60, {}, {"PauseButton", "JumpButton"}},
+      {"on the tutorial", "", 200, {"TutorialButton", "JumpButton", "PauseButton"}, {"ShootButton", "ResumeButton"}},
+      {"paused", "200 click TutorialButton\n300 click PauseButton\n", 360, {"ResumeButton", "SoundButton"},
+       {"ShootButton", "TutorialButton"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    std::string script = scratch.Write("buttons.txt", c.script);
+    json report = RunLevel(scratch, "--level 1 --input " + script + " --frames " + std::to_string(c.frames));
+    std::vector<std::string> buttons = report["buttons"].get<std::vector<std::string>>();
+    EXPECT_TRUE(std::is_sorted(buttons.begin(), buttons.end()));
+    EXPECT_EQ(std::adjacent_find(buttons.begin(), buttons.end()), buttons.end()) << "each name once";
+    if (c.reachable.empty()) EXPECT_TRUE(buttons.empty()) << report["buttons"];
+    for (const auto& name : c.reachable) EXPECT_NE(std::find(buttons.begin(), buttons.end(), name), buttons.end()) << name;
+    // The shoot button is locked while the hero is small; the others are switched off.
+    for (const auto& name : c.unreachable) EXPECT_EQ(std::find(buttons.begin(), buttons.end(), name), buttons.end()) << name;
+  }
 }
 
 }  // namespace

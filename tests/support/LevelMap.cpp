@@ -51,6 +51,11 @@ LevelMap& LevelMap::Property(const std::string& name, const json& value) {
   return *this;
 }
 
+LevelMap& LevelMap::Set(const std::string& key, const json& value) {
+  keys_[key] = value;
+  return *this;
+}
+
 int LevelMap::AddObject(json object) {
   int id = nextId_++;
   object["id"] = id;
@@ -88,10 +93,12 @@ json LevelMap::ToJson() const {
   json layers = images_;
   layers.push_back({{"type", "tilelayer"}, {"name", "Ground"}, {"width", width()}, {"height", height()}, {"data", data}});
   layers.push_back({{"type", "objectgroup"}, {"name", "Objects"}, {"objects", objects_}});
-  return {{"type", "map"}, {"orientation", "orthogonal"}, {"infinite", false}, {"width", width()},
-          {"height", height()}, {"tilewidth", kTilePixels}, {"tileheight", kTilePixels}, {"properties", properties_},
-          {"tilesets", {{{"firstgid", 1}, {"name", "ground"}, {"tiles", {{{"id", 0}, {"image", tile}, {"properties", solid}}}}}}},
-          {"layers", layers}};
+  json map = {{"type", "map"}, {"orientation", "orthogonal"}, {"infinite", false}, {"width", width()},
+              {"height", height()}, {"tilewidth", kTilePixels}, {"tileheight", kTilePixels}, {"properties", properties_},
+              {"tilesets", {{{"firstgid", 1}, {"name", "ground"}, {"tiles", {{{"id", 0}, {"image", tile}, {"properties", solid}}}}}}},
+              {"layers", layers}};
+  map.update(keys_);
+  return map;
 }
 
 std::string LevelMap::WriteTo(const std::string& path) const {

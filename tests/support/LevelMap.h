@@ -22,6 +22,8 @@ class LevelMap {
 
   // A map property ("levelNumber", "GameSecAllowed", "isWater", ...).
   LevelMap& Property(const std::string& name, const nlohmann::json& value);
+  // One of Tiled's own keys of the map ("parallaxoriginx", ...).
+  LevelMap& Set(const std::string& key, const nlohmann::json& value);
   // An object of class `type` (a prefab) at the bottom centre of every cell marked
   // `letter`, with Tiled properties [{"name", "type", "value"}, ...]; gives the id of the
   // last one. A type "" places a plain marker named `name`.
@@ -46,6 +48,7 @@ class LevelMap {
   nlohmann::json properties_ = nlohmann::json::array();
   nlohmann::json objects_ = nlohmann::json::array();
   nlohmann::json images_ = nlohmann::json::array();
+  nlohmann::json keys_ = nlohmann::json::object();
   int nextId_ = 1;
 };
 
