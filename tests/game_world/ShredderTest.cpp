@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "support/LevelWorld.h"
-#include "game/enemies/Monster.h"
 #include "game/world/ParentShredder.h"
 #include "game/world/Shreddable.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -45,28 +44,21 @@ TEST(ShredderTest, TheLeftShredderSwitchesOffWhatTheViewLeftBehind) {
   EXPECT_TRUE(bystander->activeSelf()) << "nothing happens to what shreds nothing";
 }
 
-// An enemy: a body object with the enemy object as its child.
-class Walker : public Monster {
-  LP_COMPONENT(Walker)
-};
-
 // A gap over a bottom shredder that spans the level below it.
 LevelMap FallLevel() {
-  LevelMap map({"............", "..H.........", "#####..#####", "............", "............",
+  LevelMap map({"............", "..H..D......", "#####..#####", "............", "............",
                 "......B....."});
   map.Place('B', "bottomShredder", nlohmann::json::array({LevelMap::Prop("BoxCollider2D.size", "string", "[12, 1]")}));
   return map;
 }
 
-TEST(ShredderTest, TheBottomShredderSwitchesOffAMonsterThatFallsInIt) {
-  LevelWorld w(FallLevel(), LevelSettings().InPlay());
-  lp::GameObject* body = Touchable(w.world(), "WalkerBody", {6, 0.5f, 0});
-  lp::GameObject* enemy = w.world().CreateObject("Walker", body);
-  enemy->AddComponent<Walker>();
+TEST(ShredderTest, TheBottomShredderSwitchesOffAMonsterThatFallsInItAndNothingElse) {
+  LevelMap map = FallLevel();
+  map.Place('D', "Dinosaur", nlohmann::json::array({LevelMap::Prop("MoveSpeed", "float", 0)}), "Dino");
+  LevelWorld w(map, LevelSettings().InPlay());
   lp::GameObject* rock = Touchable(w.world(), "Rock", {4, 0.5f, 0});
-  w.Frames(3);
-  EXPECT_FALSE(body->activeSelf());
-  EXPECT_FALSE(enemy->activeSelf());
+  ASSERT_GT(w.FramesUntil([&] { return !w.IsActive("Dino"); }, 240), 0) << "the enemy fell into the gap";
+  EXPECT_FALSE(w.Object("Dino/Enemy").activeSelf()) << "the enemy object and its body";
   EXPECT_TRUE(rock->activeSelf()) << "what carries no monster is left alone";
 }
 
