@@ -1,9 +1,13 @@
 // One fixed step of the physics layer against Box2D's own b2World::Step on the same
 // bodies: 500 dynamic boxes resting on static ground, 300 static triggers and 50
-// kinematic triggers moving to and fro through them; and a step among piles of 1,000 to
-// 5,000 overlapping killer triggers (BM_KillerPile). Ends with "overhead ratio: X.XX",
-// ours divided by Box2D's, from the side-by-side run: blocks of steps of the two worlds
-// in turn, so that the load of a shared machine weighs on both alike.
+// kinematic triggers moving to and fro through them. In the second case the 50 movers
+// are moved by code instead, as game objects are, and each casts two rays and tests one
+// circle overlap every step; Box2D alone moves its bodies with SetTransform and asks the
+// same questions of its own world. Ends with "ratio overhead: X.XXX" and "ratio
+// overhead-with-queries: X.XXX", ours divided by Box2D's, from side-by-side runs: blocks
+// of steps of the two worlds in turn, so that the load of a shared machine weighs on
+// both alike. BM_KillerPile steps among piles of 1,000 to 5,000 overlapping killer
+// triggers.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -17,6 +21,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PhysicsSettings.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -32,6 +37,8 @@ constexpr int kStepsPerLeg = 100;
 constexpr int kWarmUpSteps = 200;
 constexpr float kDt = 0.02f;
 constexpr int kStepsPerBlock = 20;
+constexpr float kRayLength = 1.f;
+constexpr float kProbeRadius = 0.4f;
 
 lp::Vector2 BoxPosition(int i) { return {i * 1.5f + 0.75f, kBoxSize * 0.5f}; }
 lp::Vector2 TriggerPosition(int i) { return {i * 2.5f + 1.f, 2.5f}; }
@@ -56,11 +63,18 @@ std::unique_ptr<lp::GameObject> Made(const char* name, lp::Vector2 position) {
   return object;
 }
 
+// What each mover asks in the case with queries: a ray ahead, a ray down, a circle.
+struct Probe {
+  lp::Vector2 ahead, down, centre;
+};
+Probe ProbeAt(lp::Vector2 position, float velocityX) {
+  return {{velocityX > 0.f ? 1.f : -1.f, 0.f}, {0.f, -1.f}, position};
+}
+
 class OurScene {
  public:
   // Objects are filled in before they enter the world, as the scene loader does.
-  OurScene() {
-    lp::PhysicsSettings::Current().Reset();
+  explicit OurScene(bool queries) : queries_(queries) {
     auto ground = Made("Ground", {600.f, -0.5f});
     ground->AddComponent<lp::BoxCollider2D>()->SetSize({1400.f, 1.f});
     world_.Adopt(std::move(ground));
@@ -92,8 +106,12 @@ class OurScene {
   }
 
   void Step() {
-    if (steps_ % kStepsPerLeg == 0)
-      for (int i = 0; i < kMovers; ++i) movers_[i]->SetVelocity({MoverVelocity(i, steps_ / kStepsPerLeg), 0.f});
+    int leg = steps_ / kStepsPerLeg;
+    if (queries_) {
+      MoveAndAsk(leg);
+    } else if (steps_ % kStepsPerLeg == 0) {
+      for (int i = 0; i < kMovers; ++i) movers_[i]->SetVelocity({MoverVelocity(i, leg), 0.f});
+    }
     physics_.FixedStep(kDt);
     ++steps_;
   }
@@ -103,8 +121,24 @@ class OurScene {
     for (const CallbackCounter* c : counters_) total += c->count;
     return total;
   }
+  long hits() const { return hits_; }
 
  private:
+  void MoveAndAsk(int leg) {
+    for (int i = 0; i < kMovers; ++i) {
+      lp::Transform* t = movers_[i]->transform();
+      float v = MoverVelocity(i, leg);
+      t->SetPosition(t->position() + lp::Vector3{v * kDt, 0.f, 0.f});
+      Probe probe = ProbeAt(t->position().xy(), v);
+      hits_ += static_cast<bool>(lp::Physics2D::Raycast(probe.centre, probe.ahead, kRayLength));
+      hits_ += static_cast<bool>(lp::Physics2D::Raycast(probe.centre, probe.down, kRayLength));
+      hits_ += lp::Physics2D::OverlapCircle(probe.centre, kProbeRadius) != nullptr;
+    }
+  }
+
+  bool queries_;
+  long hits_ = 0;
+
   lp::World world_;
   lp::PhysicsWorld& physics_ = world_.System<lp::PhysicsWorld>();
   std::vector<lp::Rigidbody2D*> movers_;
@@ -116,7 +150,7 @@ class OurScene {
 // fixed rotation, unit mass, sensors without density or skin.
 class Box2DScene {
  public:
-  Box2DScene() : world_({0.f, -9.81f}) {
+  explicit Box2DScene(bool queries) : queries_(queries), world_({0.f, -9.81f}) {
     AddBox(b2_staticBody, {600.f, -0.5f}, {700.f, 0.5f}, false);
     for (int i = 0; i < kBoxes; ++i) AddBox(b2_dynamicBody, BoxPosition(i), {kBoxSize / 2, kBoxSize / 2}, false);
     for (int i = 0; i < kStaticTriggers; ++i) AddBox(b2_staticBody, TriggerPosition(i), {0.25f, 0.25f}, true);
@@ -140,13 +174,96 @@ class Box2DScene {
   }
 
   void Step() {
-    if (steps_ % kStepsPerLeg == 0)
-      for (int i = 0; i < kMovers; ++i) movers_[i]->SetLinearVelocity({MoverVelocity(i, steps_ / kStepsPerLeg), 0.f});
+    int leg = steps_ / kStepsPerLeg;
+    if (queries_) {
+      MoveAndAsk(leg);
+    } else if (steps_ % kStepsPerLeg == 0) {
+      for (int i = 0; i < kMovers; ++i) movers_[i]->SetLinearVelocity({MoverVelocity(i, leg), 0.f});
+    }
     world_.Step(kDt, 8, 3);
     ++steps_;
   }
 
+  long hits() const { return hits_; }
+
  private:
+  class NearestSolid : public b2RayCastCallback {
+   public:
+    bool hit = false;
+    float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2&, float fraction) override {
+      if (fixture->IsSensor()) return -1.f;
+      hit = true;
+      return fraction;
+    }
+  };
+  // A ray that starts inside a solid hits it, as ours does.
+  class SolidAtPoint : public b2QueryCallback {
+   public:
+    explicit SolidAtPoint(b2Vec2 point) : point_(point) {}
+    bool found = false;
+    bool ReportFixture(b2Fixture* fixture) override {
+      found = !fixture->IsSensor() && fixture->TestPoint(point_);
+      return !found;
+    }
+
+   private:
+    b2Vec2 point_;
+  };
+  // Against the boxes as drawn, without the contact skin, as ours tests.
+  class OverlappingSolid : public b2QueryCallback {
+   public:
+    explicit OverlappingSolid(const b2CircleShape& circle) : circle_(circle) {}
+    bool found = false;
+    bool ReportFixture(b2Fixture* fixture) override {
+      if (fixture->IsSensor()) return true;
+      b2Transform identity;
+      identity.SetIdentity();
+      b2PolygonShape exact = *static_cast<const b2PolygonShape*>(fixture->GetShape());
+      exact.m_radius = 0.f;
+      found = b2TestOverlap(&circle_, 0, &exact, 0, identity, fixture->GetBody()->GetTransform());
+      return !found;
+    }
+
+   private:
+    const b2CircleShape& circle_;
+  };
+
+  bool Cast(b2Vec2 from, lp::Vector2 direction) {
+    SolidAtPoint inside(from);
+    b2AABB point{from, from};
+    world_.QueryAABB(&inside, point);
+    if (inside.found) return true;
+    NearestSolid nearest;
+    world_.RayCast(&nearest, from, from + kRayLength * b2Vec2{direction.x, direction.y});
+    return nearest.hit;
+  }
+
+  bool Overlaps(b2Vec2 centre) {
+    b2CircleShape circle;
+    circle.m_p = centre;
+    circle.m_radius = kProbeRadius;
+    OverlappingSolid search(circle);
+    b2AABB box;
+    box.lowerBound = centre - b2Vec2{kProbeRadius, kProbeRadius};
+    box.upperBound = centre + b2Vec2{kProbeRadius, kProbeRadius};
+    world_.QueryAABB(&search, box);
+    return search.found;
+  }
+
+  void MoveAndAsk(int leg) {
+    for (int i = 0; i < kMovers; ++i) {
+      float v = MoverVelocity(i, leg);
+      b2Vec2 at = movers_[i]->GetPosition() + b2Vec2{v * kDt, 0.f};
+      movers_[i]->SetTransform(at, 0.f);
+      // A sleeping body's contacts are not updated: moved by hand, it must be woken.
+      movers_[i]->SetAwake(true);
+      Probe probe = ProbeAt({at.x, at.y}, v);
+      hits_ += Cast(at, probe.ahead);
+      hits_ += Cast(at, probe.down);
+      hits_ += Overlaps(at);
+    }
+  }
+
   void AddBox(b2BodyType type, lp::Vector2 position, b2Vec2 half, bool sensor) {
     b2BodyDef def;
     def.type = type;
@@ -164,13 +281,15 @@ class Box2DScene {
     body->CreateFixture(&fixture);
   }
 
+  bool queries_;
+  long hits_ = 0;
   b2World world_;
   std::vector<b2Body*> movers_;
   int steps_ = 0;
 };
 
 void BM_OurFixedStep(benchmark::State& state) {
-  auto scene = std::make_unique<OurScene>();
+  auto scene = std::make_unique<OurScene>(state.range(0) != 0);
   long before = scene->callbacks();
   for (auto _ : state) scene->Step();
   state.counters["callbacks/step"] =
@@ -178,7 +297,7 @@ void BM_OurFixedStep(benchmark::State& state) {
 }
 
 void BM_Box2DStepAlone(benchmark::State& state) {
-  auto scene = std::make_unique<Box2DScene>();
+  auto scene = std::make_unique<Box2DScene>(state.range(0) != 0);
   for (auto _ : state) scene->Step();
 }
 
@@ -191,28 +310,33 @@ double SecondsFor(Scene& scene, int steps) {
 
 // Each iteration is one block of steps of each world; the time is the two together.
 void BM_SideBySide(benchmark::State& state) {
-  auto ours = std::make_unique<OurScene>();
-  auto box2d = std::make_unique<Box2DScene>();
+  bool queries = state.range(0) != 0;
+  auto ours = std::make_unique<OurScene>(queries);
+  auto box2d = std::make_unique<Box2DScene>(queries);
   double oursSeconds = 0, box2dSeconds = 0;
+  long oursHits = ours->hits(), box2dHits = box2d->hits();
   for (auto _ : state) {
     oursSeconds += SecondsFor(*ours, kStepsPerBlock);
     box2dSeconds += SecondsFor(*box2d, kStepsPerBlock);
   }
+  // Both worlds answer the same questions the same way, or the comparison means nothing.
+  if (ours->hits() - oursHits != box2d->hits() - box2dHits) state.SkipWithError("the two worlds' queries disagree");
   double steps = static_cast<double>(state.iterations()) * kStepsPerBlock;
   state.counters["ours_us"] = benchmark::Counter(oursSeconds / steps * 1e6);
   state.counters["box2d_us"] = benchmark::Counter(box2dSeconds / steps * 1e6);
+  state.counters["hits/step"] = benchmark::Counter(static_cast<double>(ours->hits() - oursHits) / steps);
   state.counters["ratio"] = benchmark::Counter(oursSeconds / box2dSeconds);
 }
 
-// Prints as usual and keeps the side-by-side ratio (the median of the repetitions).
+// Prints as usual and keeps each side-by-side ratio (the median of the repetitions).
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  double ratio = 0;
+  double withoutQueries = 0, withQueries = 0;
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
-      if (run.run_name.function_name == "BM_SideBySide" &&
+      if (run.run_name.function_name == "BM_SideBySide" && run.counters.count("ratio") &&
           (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"))
-        ratio = run.counters.at("ratio").value;
+        (run.run_name.args == "1" ? withQueries : withoutQueries) = run.counters.at("ratio").value;
     ConsoleReporter::ReportRuns(runs);
   }
 };
@@ -280,14 +404,21 @@ void BM_KillerPile(benchmark::State& state) {
 
 // Setting the largest pile up makes its 12.5 million pairs: some seconds.
 BENCHMARK(BM_KillerPile)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
-BENCHMARK(BM_Box2DStepAlone)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_OurFixedStep)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SideBySide)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Box2DStepAlone)->ArgName("queries")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(1.0)
+    ->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OurFixedStep)->ArgName("queries")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(1.0)
+    ->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SideBySide)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
+  // Before any world is made, as the program loads its settings, so that no world
+  // starts by refiltering every collider.
+  lp::PhysicsSettings::Current().Reset();
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  if (reporter.ratio > 0) std::printf("overhead ratio: %.2f\n", reporter.ratio);
+  if (reporter.withoutQueries > 0) std::printf("ratio overhead: %.3f\n", reporter.withoutQueries);
+  if (reporter.withQueries > 0) std::printf("ratio overhead-with-queries: %.3f\n", reporter.withQueries);
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "platform/core/Component.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 
 namespace lp {
 
@@ -14,15 +15,20 @@ bool Component::isActiveAndEnabled() const {
   return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
 }
 
+void Component::SetHooked(bool hooked) {
+  enabledHooked_ = hooked;
+  if (World* w = world()) w->NoteHooked(this, hooked);
+}
+
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyed_) return;
   if (enabled && !enabledHooked_) {
-    enabledHooked_ = true;
+    SetHooked(true);
     OnEnable();
   } else if (!enabled && enabledHooked_) {
-    enabledHooked_ = false;
+    SetHooked(false);
     OnDisable();
   }
 }

@@ -20,6 +20,7 @@
 //  - OnDestroy: when the component or its object is destroyed (end of the frame).
 // A hook may create, activate, deactivate or destroy objects; destruction and scene
 // loads always take effect at the end of the frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -33,28 +34,34 @@ class GameObject;
 class Transform;
 class World;
 
-// Declares the class's registered name and lets Instantiate make a fresh copy of it.
-// Put it in the public part of every component class.
-// It also counts the live components whose class hears OnTriggerStay2D, so that the
-// physics can skip stays that nobody hears.
-#define LP_COMPONENT(ClassName)                                                                    \
- public:                                                                                           \
-  static constexpr const char* kTypeName = #ClassName;                                             \
-  const char* TypeName() const override { return kTypeName; }                                      \
-  std::unique_ptr<::lp::Component> CreateEmpty() const override {                                  \
-    return std::make_unique<ClassName>();                                                          \
-  }                                                                                                \
-                                                                                                   \
- private:                                                                                          \
-  ::lp::Component::StayHearing lpStayHearing_{                                                      \
+// Declares the class's registered name, lets Instantiate make a fresh copy of it and
+// tells the frame loop which of FixedUpdate, Update and LateUpdate the class (or a base
+// between it and Component) overrides: only those passes visit it. It also counts the
+// live components whose class hears OnTriggerStay2D, so that the physics can skip the
+// stays that nobody hears. Put it in the public part of every component class.
+#define LP_COMPONENT(ClassName)                                                                              \
+ public:                                                                                                     \
+  static constexpr const char* kTypeName = #ClassName;                                                       \
+  const char* TypeName() const override { return kTypeName; }                                                \
+  std::unique_ptr<::lp::Component> CreateEmpty() const override {                                            \
+    return std::make_unique<ClassName>();                                                                    \
+  }                                                                                                          \
+  uint8_t FramePasses() const override {                                                                     \
+    return PassesOverriding(&ClassName::FixedUpdate, &ClassName::Update, &ClassName::LateUpdate);            \
+  }                                                                                                          \
+                                                                                                             \
+ private:                                                                                                    \
+  ::lp::Component::StayHearing lpStayHearing_{                                                                \
       !std::is_same_v<decltype(&ClassName::OnTriggerStay2D), void (::lp::Component::*)(::lp::Collider2D*)>}; \
-                                                                                                   \
+                                                                                                             \
  public:
 
 class Component {
  public:
   static constexpr const char* kTypeName = "Component";
-
+  // The per-frame passes, as bits of FramePasses().
+  static constexpr uint8_t kFixedUpdatePass = 1, kUpdatePass = 2, kLateUpdatePass = 4;
+  static constexpr uint8_t kAllPasses = kFixedUpdatePass | kUpdatePass | kLateUpdatePass;
   // Counts, while it lives, one component whose class overrides OnTriggerStay2D.
   class StayHearing {
    public:
@@ -69,7 +76,6 @@ class Component {
     bool hears_;
     static inline int count_ = 0;
   };
-
   Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
@@ -77,6 +83,8 @@ class Component {
 
   virtual const char* TypeName() const = 0;
   virtual std::unique_ptr<Component> CreateEmpty() const = 0;
+  // The passes whose hook the class overrides (LP_COMPONENT works it out).
+  virtual uint8_t FramePasses() const { return kAllPasses; }
   // Lists the serialised fields; derived classes call their base's Reflect first.
   virtual void Reflect(FieldVisitor& v);
 
@@ -107,9 +115,25 @@ class Component {
   template <class T> T* GetComponentInChildren() const;
   template <class T> T* GetComponentInParent() const;
 
+  // Rises with every component a world takes in: the order of creation, which orders
+  // the passes.
+  uint64_t creationIndex() const { return creationIndex_; }
+
+ protected:
+  // The passes of a class from its hooks as seen from it: a hook still declared by
+  // Component itself is not overridden.
+  template <class F, class U, class L>
+  static constexpr uint8_t PassesOverriding(F, U, L) {
+    using Inherited = void (Component::*)();
+    return (std::is_same_v<F, Inherited> ? 0 : kFixedUpdatePass) | (std::is_same_v<U, Inherited> ? 0 : kUpdatePass) |
+           (std::is_same_v<L, Inherited> ? 0 : kLateUpdatePass);
+  }
+
  private:
   friend class GameObject;
   friend class World;
+  // Marks OnEnable as run (or OnDisable as run) and tells the world's passes.
+  void SetHooked(bool hooked);
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -117,6 +141,7 @@ class Component {
   bool enabledHooked_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
   uint64_t creationIndex_ = 0;
+  uint8_t passes_ = kAllPasses;  // FramePasses(), asked once when a world takes it in
 };
 
 }  // namespace lp

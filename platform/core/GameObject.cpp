@@ -39,11 +39,11 @@ void GameObject::RefreshActiveInHierarchy(bool runHooks) {
         c->Awake();
       }
       if (activeInHierarchy_ && c->enabled_ && !c->enabledHooked_) {
-        c->enabledHooked_ = true;
+        c->SetHooked(true);
         c->OnEnable();
       }
     } else if (c->enabledHooked_) {
-      c->enabledHooked_ = false;
+      c->SetHooked(false);
       c->OnDisable();
     }
   }
@@ -66,7 +66,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
       c->awoken_ = true;
       c->Awake();
       if (activeInHierarchy_ && c->enabled_ && !c->enabledHooked_) {
-        c->enabledHooked_ = true;
+        c->SetHooked(true);
         c->OnEnable();
       }
     }
@@ -101,7 +101,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
     world_->roots_.push_back(std::move(self));
   }
   if (keepWorldPosition) transform_.SetPosition(worldPos);
-  Transform::NoteChanged();
+  transform_.NoteChanged();
   RefreshActiveInHierarchy(true);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/core/Transform.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 
 namespace lp {
 
@@ -29,6 +30,25 @@ Transform* Transform::GetChild(int index) const {
 Transform* Transform::Find(const std::string& path) const {
   GameObject* found = gameObject_->FindChild(path);
   return found ? found->transform() : nullptr;
+}
+
+void Transform::NoteChanged() {
+  if (reportedMoved_) return;
+  World* world = gameObject_->world();
+  if (!world) return;
+  reportedMoved_ = true;
+  world->movedObjects_.push_back(gameObject_);
+}
+
+void Transform::SetPoseFromSimulation(Vector3 world, const float* rotation) {
+  const Transform* p = parent();
+  if (p) {
+    Vector2 local = p->InverseTransformPoint(world.xy());
+    localPosition_ = {local.x, local.y, world.z - p->position().z};
+  } else {
+    localPosition_ = world;
+  }
+  if (rotation) localRotation_ = p ? *rotation - p->rotation() : *rotation;
 }
 
 void Transform::SetLocalPosition(Vector3 p) {

@@ -39,17 +39,22 @@ class Transform {
   Vector2 InverseTransformPoint(Vector2 world) const;
   void Translate(Vector3 delta) { SetPosition(position() + delta); }
 
-  // Rises whenever any transform anywhere changes, so that the physics layer can tell
-  // cheaply whether bodies must follow their objects.
-  static uint64_t ChangeEpoch() { return changeEpoch_; }
-  static void NoteChanged() { ++changeEpoch_; }
+  // For the physics layer's write-back: the world position (and, when `rotation` is
+  // given, the rotation in degrees) that the simulation already holds, set without
+  // reporting the object as moved.
+  void SetPoseFromSimulation(Vector3 position, const float* rotation);
+
+  // Reports the object to its world as moved (World::TakeMovedObjects): every setter
+  // above does, and so does a change of parent.
+  void NoteChanged();
 
  private:
+  friend class World;
   GameObject* gameObject_;
   Vector3 localPosition_{};
   float localRotation_ = 0;
   Vector3 localScale_{1, 1, 1};
-  static inline uint64_t changeEpoch_ = 1;
+  bool reportedMoved_ = false;  // in the world's list of moved objects
 };
 
 }  // namespace lp

@@ -24,9 +24,14 @@ World::~World() {
   for (auto& root : roots_) root->persistent_ = false;
   UnloadSceneObjects();
   roots_.clear();
-  systemsByType_.clear();
+  systemsBySlot_.clear();
   systems_.clear();
   if (g_current == this) g_current = previousCurrent_;
+}
+
+size_t World::NextSystemSlot() {
+  static size_t next = 0;
+  return next++;
 }
 
 World* World::Current() {
@@ -38,8 +43,28 @@ void World::MakeCurrent() { g_current = this; }
 
 void World::RegisterComponent(Component* c) {
   c->creationIndex_ = nextCreationIndex_++;
+  c->passes_ = c->FramePasses();
   components_.push_back(c);
   pendingStart_.push_back(c);
+}
+
+size_t World::ComponentsInPass(uint8_t pass) const {
+  switch (pass) {
+    case Component::kFixedUpdatePass: return fixedUpdaters_.size();
+    case Component::kUpdatePass: return updaters_.size();
+    case Component::kLateUpdatePass: return lateUpdaters_.size();
+    default: return 0;
+  }
+}
+
+void World::NoteHooked(Component* c, bool hooked) {
+  // Only what is enabled in an active object can be visited, so only that is listed.
+  for (auto [pass, list] : {std::pair{Component::kFixedUpdatePass, &fixedUpdaters_},
+                            std::pair{Component::kUpdatePass, &updaters_},
+                            std::pair{Component::kLateUpdatePass, &lateUpdaters_}}) {
+    if (!(c->passes_ & pass)) continue;
+    hooked ? list->Insert(c) : list->Erase(c);
+  }
 }
 
 GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
@@ -83,7 +108,7 @@ void World::AdoptAll(std::vector<std::unique_ptr<GameObject>> roots) {
         c->Awake();
       }
       if (g->activeInHierarchy() && c->enabled_ && !c->enabledHooked_) {
-        c->enabledHooked_ = true;
+        c->SetHooked(true);
         c->OnEnable();
       }
     }
@@ -264,15 +289,12 @@ void World::NotifyLayerChanged(GameObject* object) {
 }
 
 template <class Hook>
-void World::ForEachLiveComponent(Hook hook) {
-  // Components made during the pass wait for the next one; indices stay valid because
-  // nothing leaves the list before the end of the frame.
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c->destroyed_ || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
+void World::ForEachLiveComponent(ComponentList& pass, Hook hook) {
+  // Components made during the pass wait for the next one.
+  pass.ForEachCreatedBefore(nextCreationIndex_, [&](Component* c) {
+    if (c->destroyed_ || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) return;
     hook(c);
-  }
+  });
 }
 
 void World::RunPendingStarts() {
@@ -294,7 +316,7 @@ void World::RunFixedSteps() {
   while (clock_.fixedAccumulator >= Clock::kFixedDeltaTime - 1e-7 && steps < Clock::kMaxFixedStepsPerFrame) {
     clock_.inFixedStep = true;
     clock_.deltaTime = Clock::kFixedDeltaTime;
-    ForEachLiveComponent([](Component* c) { c->FixedUpdate(); });
+    ForEachLiveComponent(fixedUpdaters_, [](Component* c) { c->FixedUpdate(); });
     for (auto& s : systems_) s->FixedStep(Clock::kFixedDeltaTime);
     clock_.fixedAccumulator -= Clock::kFixedDeltaTime;
     ++steps;
@@ -314,9 +336,9 @@ void World::Step(float frameDeltaTime) {
   for (auto& s : systems_) s->BeginFrame();
   RunFixedSteps();
   RunPendingStarts();
-  ForEachLiveComponent([](Component* c) { c->Update(); });
+  ForEachLiveComponent(updaters_, [](Component* c) { c->Update(); });
   for (auto& s : systems_) s->AfterUpdate(clock_.frameDeltaTime);
-  ForEachLiveComponent([](Component* c) { c->LateUpdate(); });
+  ForEachLiveComponent(lateUpdaters_, [](Component* c) { c->LateUpdate(); });
   clock_.time += clock_.frameDeltaTime;
   ++clock_.frameCount;
   EndOfFrame();
@@ -370,7 +392,7 @@ void World::DestroyNow(GameObject* object) {
 void World::DestroyComponentNow(Component* c) {
   if (c->destroyed_) return;
   if (c->enabledHooked_) {
-    c->enabledHooked_ = false;
+    c->SetHooked(false);
     c->OnDisable();
   }
   if (c->awoken_) c->OnDestroy();
@@ -384,8 +406,15 @@ void World::Prune(GameObject* g) {
   for (auto& child : g->children_) Prune(child.get());
 }
 
+void World::TakeMovedObjects(std::vector<GameObject*>& into) {
+  into.clear();
+  into.swap(movedObjects_);
+  for (GameObject* g : into) g->transform_.reportedMoved_ = false;
+}
+
 void World::FlushDestroyed() {
   if (destroyedSinceCompaction_ == 0) return;
+  std::erase_if(movedObjects_, [](GameObject* g) { return g->destroyed_; });
   std::erase_if(components_, [](Component* c) { return c->destroyed_; });
   std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
   std::erase_if(roots_, [](auto& g) { return g->destroyed_; });

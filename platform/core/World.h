@@ -8,10 +8,9 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/core/ComponentList.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Printable.h"
 #include "platform/core/Random.h"
@@ -98,17 +97,28 @@ class World {
   template <class T> T& System();
   template <class T> T* FindSystem() const;
 
+  // How many components a pass (Component::kUpdatePass, ...) looks at now: the enabled
+  // ones of active objects whose class overrides its hook. For tests and diagnostics.
+  size_t ComponentsInPass(uint8_t pass) const;
   // For the engine: components in creation order (null where one was destroyed).
   const std::vector<Component*>& allComponents() const { return components_; }
+  // For the physics layer: replaces `into` with the objects whose transform or parent
+  // changed since the last call, each once, in the order they first changed (their
+  // descendants moved with them). Hand the same vector back each time, so that no
+  // memory is allocated once it has grown.
+  void TakeMovedObjects(std::vector<GameObject*>& into);
 
  private:
   friend class GameObject;
+  friend class Transform;
+  friend class Component;
   void RegisterComponent(Component* c);
   std::unique_ptr<GameObject> DetachRoot(GameObject* root);
   void AdoptAll(std::vector<std::unique_ptr<GameObject>> roots);
   void RunPendingStarts();
   void RunFixedSteps();
-  template <class Hook> void ForEachLiveComponent(Hook hook);
+  template <class Hook> void ForEachLiveComponent(ComponentList& pass, Hook hook);
+  void NoteHooked(Component* c, bool hooked);
   void EndOfFrame();
   void FlushDestroyed();
   void DestroyNow(GameObject* object);
@@ -123,9 +133,12 @@ class World {
   RandomSource random_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;
+  // The enabled components of active objects whose class takes part in each pass.
+  ComponentList fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<Component*> pendingStart_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingDestroyComponents_;
+  std::vector<GameObject*> movedObjects_;
   uint64_t nextCreationIndex_ = 0;
   size_t destroyedSinceCompaction_ = 0;
 
@@ -136,7 +149,11 @@ class World {
   std::function<void(const std::string&)> onLoadError_;
 
   std::vector<std::unique_ptr<WorldSystem>> systems_;
-  std::unordered_map<std::type_index, WorldSystem*> systemsByType_;
+  // By a slot number each system class draws once per program, so that finding one
+  // (every physics query does) is an index, not a hash of its type.
+  std::vector<WorldSystem*> systemsBySlot_;
+  static size_t NextSystemSlot();
+  template <class T> static size_t SystemSlot();
   World* previousCurrent_ = nullptr;
 };
 
@@ -163,14 +180,22 @@ T& World::System() {
   auto made = std::make_unique<T>(*this);
   T* raw = made.get();
   systems_.push_back(std::move(made));
-  systemsByType_[std::type_index(typeid(T))] = raw;
+  size_t slot = SystemSlot<T>();
+  if (systemsBySlot_.size() <= slot) systemsBySlot_.resize(slot + 1, nullptr);
+  systemsBySlot_[slot] = raw;
   return *raw;
 }
 
 template <class T>
+size_t World::SystemSlot() {
+  static const size_t slot = NextSystemSlot();
+  return slot;
+}
+
+template <class T>
 T* World::FindSystem() const {
-  auto it = systemsByType_.find(std::type_index(typeid(T)));
-  return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+  size_t slot = SystemSlot<T>();
+  return slot < systemsBySlot_.size() ? static_cast<T*>(systemsBySlot_[slot]) : nullptr;
 }
 
 // Static helpers on the current world, for game code.

@@ -18,6 +18,9 @@ namespace {
 constexpr float kMinHalfSize = 0.0005f;
 constexpr float kMinMass = 1e-4f;
 constexpr float kRadiansPerDegree = kPi / 180.f;
+// Moved by code at most this far (world units) since the tree last saw it, an object is taken
+// to be walking on, and the tree expects it to go on the same way.
+constexpr float kMaxWalkPerSync = 0.5f;
 
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 
@@ -187,6 +190,7 @@ BodyRecord* PhysicsBodies::MakeBody(GameObject* object, Rigidbody2D* rigidbody) 
   if (rigidbody) {
     body->movingIndex = movingBodies_.size();
     movingBodies_.push_back({body->body, body, true});
+    placedBy_.emplace(object, body);
   }
   if (rigidbody) {
     rigidBodies_[rigidbody] = std::move(made);
@@ -214,6 +218,7 @@ void PhysicsBodies::RemoveBody(BodyRecord* body) {
     staticBodies_.erase(body->object);
     return;
   }
+  Unplace(body->object, body);
   auto owner = rigidBodyOfObject_.find(body->object);
   if (owner != rigidBodyOfObject_.end() && owner->second == body) rigidBodyOfObject_.erase(owner);
   rigidBodies_.erase(body->rigidbody);
@@ -249,9 +254,19 @@ bool PhysicsBodies::ApplyRigidbody(BodyRecord* record) {
   return typeChanged;
 }
 
+void PhysicsBodies::Unplace(const GameObject* object, const BodyRecord* body) {
+  auto [first, last] = placedBy_.equal_range(object);
+  for (auto it = first; it != last; ++it)
+    if (it->second == body) {
+      placedBy_.erase(it);
+      return;
+    }
+}
+
 void PhysicsBodies::Attach(ColliderRecord* record, BodyRecord* body) {
   record->body = body;
   body->colliders.push_back(record);
+  placedBy_.emplace(record->collider->gameObject(), body);
   record->ancestry = AncestryOf(record->collider->gameObject());
   body->lossyScale = body->object->transform()->lossyScale().xy();
   RefreshPlacement(record);
@@ -267,6 +282,7 @@ void PhysicsBodies::Detach(ColliderRecord* record) {
   BodyRecord* body = record->body;
   record->body = nullptr;
   std::erase(body->colliders, record);
+  Unplace(record->collider->gameObject(), body);
   if (body->isStatic() && body->colliders.empty()) {
     RemoveBody(body);
   } else {
@@ -382,11 +398,28 @@ ColliderShape PhysicsBodies::ShapeFor(const ColliderRecord& record) const {
   return shape;
 }
 
-bool PhysicsBodies::TransformsChanged() const { return Transform::ChangeEpoch() != syncedEpoch_; }
+void PhysicsBodies::SyncMoved(const std::vector<GameObject*>& moved, std::vector<ColliderRecord*>& reparented) {
+  stale_.clear();
+  for (const GameObject* g : moved)
+    if (!g->isDestroyed()) CollectBodiesAtOrBelow(g);
+  // In the order of the list of bodies, as a sync of every body would go.
+  std::sort(stale_.begin(), stale_.end(), [](const BodyRecord* a, const BodyRecord* b) { return a->listIndex < b->listIndex; });
+  for (BodyRecord* body : stale_) {
+    body->syncQueued = false;
+    SyncBody(body, reparented);
+  }
+  bodySyncs_ += static_cast<long>(stale_.size());
+}
 
-void PhysicsBodies::SyncTransforms(std::vector<ColliderRecord*>& reparented) {
-  for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(bodies_[i], reparented);
-  syncedEpoch_ = Transform::ChangeEpoch();
+void PhysicsBodies::CollectBodiesAtOrBelow(const GameObject* g) {
+  auto [first, last] = placedBy_.equal_range(g);
+  for (auto it = first; it != last; ++it) {
+    BodyRecord* body = it->second;
+    if (body->syncQueued) continue;
+    body->syncQueued = true;
+    stale_.push_back(body);
+  }
+  for (const auto& child : g->children()) CollectBodiesAtOrBelow(child.get());
 }
 
 void PhysicsBodies::SyncBody(BodyRecord* body, std::vector<ColliderRecord*>& reparented) {
@@ -420,7 +453,6 @@ void PhysicsBodies::MoveBodyTo(BodyRecord* body, Vector2 position, float rotatio
 }
 
 void PhysicsBodies::WriteBack() {
-  bool movedDependents = false;
   for (MovingBody& moving : movingBodies_) {
     b2Body* b = moving.body;
     // A body asleep since the last write-back has not moved (a sync that moves it
@@ -435,17 +467,22 @@ void PhysicsBodies::WriteBack() {
     float angle = b->GetAngle();
     if (position == body->simPosition && angle == body->simAngle) continue;
     Transform* t = body->object->transform();
-    t->SetPosition({position.x, position.y, t->position().z});
-    if (angle != body->simAngle) t->SetRotation(angle / kRadiansPerDegree);
+    Vector3 written{position.x, position.y, t->position().z};
+    float degrees = angle / kRadiansPerDegree;
+    bool turned = angle != body->simAngle;
+    if (body->hasDependents) {
+      // The bodies below were carried along: the next sync must reach them.
+      t->SetPosition(written);
+      if (turned) t->SetRotation(degrees);
+    } else {
+      t->SetPoseFromSimulation(written, turned ? &degrees : nullptr);
+    }
     body->simPosition = position;
     body->simAngle = angle;
     body->syncedPosition = t->position().xy();
     body->syncedRotation = t->rotation();
     if (!body->isDynamic()) MarkContactDirty(body);
-    movedDependents = movedDependents || body->hasDependents;
   }
-  // Our own writes need no sync back, unless they carried other bodies along.
-  if (!movedDependents) syncedEpoch_ = Transform::ChangeEpoch();
 }
 
 std::vector<ColliderRecord*> PhysicsBodies::TakeContactDirty() {
@@ -467,12 +504,20 @@ void PhysicsBodies::UpdateTreeProxy(ColliderRecord* record) {
   const b2AABB& box = record->fixture->GetAABB(0);
   if (record->nonDynamicProxy < 0) {
     record->nonDynamicProxy = nonDynamicTree_.CreateProxy(box, record);
+    record->treeCentre = box.GetCenter();
     record->treeMoved = true;
     return;
   }
   // Stretching the fattened box along the motion keeps movers from being re-inserted
-  // at every step.
+  // at every step: along the velocity, or for an object moved by code, along its last
+  // move when that was a step's walk rather than a jump to another place.
+  b2Vec2 centre = box.GetCenter();
   b2Vec2 stride = Clock::kFixedDeltaTime * record->body->body->GetLinearVelocity();
+  if (stride == b2Vec2_zero) {
+    b2Vec2 moved = centre - record->treeCentre;
+    if (moved.LengthSquared() <= kMaxWalkPerSync * kMaxWalkPerSync) stride = moved;
+  }
+  record->treeCentre = centre;
   record->treeMoved = nonDynamicTree_.MoveProxy(record->nonDynamicProxy, box, stride);
 }
 

@@ -43,11 +43,12 @@ class PhysicsBodies {
   // Applies the component's settings; true when the body type changed.
   bool ApplyRigidbody(BodyRecord* body);
 
-  // Whether some transform changed since the last sync or write-back.
-  bool TransformsChanged() const;
-  // Moves bodies and fixtures to their objects. Colliders whose parent chain changed
-  // are appended to `reparented` for the caller to place again.
-  void SyncTransforms(std::vector<ColliderRecord*>& reparented);
+  // Moves the bodies at or below `moved` objects, and their fixtures, to their objects;
+  // the others are not looked at. Colliders whose parent chain changed are appended to
+  // `reparented` for the caller to place again.
+  void SyncMoved(const std::vector<GameObject*>& moved, std::vector<ColliderRecord*>& reparented);
+  // How many times a body was brought to its object: grows by what a sync touches.
+  long bodySyncs() const { return bodySyncs_; }
   // After a step: dynamic and kinematic bodies to their objects, velocities to the
   // components.
   void WriteBack();
@@ -81,6 +82,8 @@ class PhysicsBodies {
   bool RefreshPlacement(ColliderRecord* record);
   static bool ComposeDown(const GameObject* g, const GameObject* bodyObject, ColliderPlacement& placement);
   ColliderShape ShapeFor(const ColliderRecord& record) const;
+  void CollectBodiesAtOrBelow(const GameObject* g);
+  void Unplace(const GameObject* object, const BodyRecord* body);
   void SyncBody(BodyRecord* body, std::vector<ColliderRecord*>& reparented);
   void MoveBodyTo(BodyRecord* body, Vector2 position, float rotation);
 
@@ -89,6 +92,10 @@ class PhysicsBodies {
   std::unordered_map<const Rigidbody2D*, std::unique_ptr<BodyRecord>> rigidBodies_;
   std::unordered_map<const GameObject*, std::unique_ptr<BodyRecord>> staticBodies_;
   std::unordered_map<const GameObject*, BodyRecord*> rigidBodyOfObject_;
+  // The bodies an object's transform places: one entry for each collider record on it
+  // (its body) and for each body of a Rigidbody2D on it.
+  std::unordered_multimap<const GameObject*, BodyRecord*> placedBy_;
+  std::vector<BodyRecord*> stale_;  // the bodies of the sync under way
   std::vector<BodyRecord*> bodies_;  // creation order, for deterministic passes
   // The dynamic and kinematic ones among them, packed so that the write-back passes
   // over sleeping bodies touching little memory.
@@ -103,7 +110,7 @@ class PhysicsBodies {
   // Ids stay with a collider that is switched off and on, so its callbacks keep their place.
   std::unordered_map<const Collider2D*, uint32_t> ids_;
   uint32_t nextColliderId_ = 1;
-  uint64_t syncedEpoch_ = 0;
+  long bodySyncs_ = 0;
 };
 
 }  // namespace lp

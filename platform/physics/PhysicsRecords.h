@@ -59,6 +59,7 @@ struct ColliderRecord {
   // proxy's fattened box changed at the last update.
   int32_t nonDynamicProxy = -1;
   bool treeMoved = false;
+  b2Vec2 treeCentre{0.f, 0.f};  // of the tight box at the proxy's last update
 };
 
 struct BodyRecord {
@@ -78,6 +79,7 @@ struct BodyRecord {
   float appliedMass = 0.f;
   // Another body's object lies below this one's, so moving this one moves that one.
   bool hasDependents = false;
+  bool syncQueued = false;  // collected for the sync under way
 
   bool isStatic() const { return rigidbody == nullptr; }
   bool isDynamic() const { return body->GetType() == b2_dynamicBody; }

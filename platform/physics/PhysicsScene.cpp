@@ -1,6 +1,6 @@
 #include "platform/physics/PhysicsScene.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/ContactDispatcher.h"
 #include "platform/physics/PhysicsQueries.h"
@@ -16,8 +16,9 @@ constexpr int kPositionIterations = 3;
 b2Vec2 GravityOf(const PhysicsSettings& settings) { return {settings.gravity().x, settings.gravity().y}; }
 }  // namespace
 
-PhysicsScene::PhysicsScene()
-    : settings_(PhysicsSettings::Current()),
+PhysicsScene::PhysicsScene(World& objects)
+    : objects_(objects),
+      settings_(PhysicsSettings::Current()),
       settingsRevision_(settings_.revision()),
       world_(GravityOf(settings_)),
       tracker_(settings_),
@@ -119,9 +120,10 @@ void PhysicsScene::LayerChanged(GameObject* object) {
 
 void PhysicsScene::BringUpToDate() {
   if (settings_.revision() != settingsRevision_) ApplySettings();
-  if (!bodies_.TransformsChanged()) return;
+  objects_.TakeMovedObjects(moved_);
+  if (moved_.empty()) return;
   std::vector<ColliderRecord*> reparented;
-  bodies_.SyncTransforms(reparented);
+  bodies_.SyncMoved(moved_, reparented);
   for (ColliderRecord* record : reparented) Replace(record);
 }
 

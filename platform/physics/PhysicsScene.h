@@ -11,10 +11,11 @@
 namespace lp {
 
 class PhysicsSettings;
+class World;
 
 class PhysicsScene {
  public:
-  PhysicsScene();
+  explicit PhysicsScene(World& objects);
   ~PhysicsScene();
   PhysicsScene(const PhysicsScene&) = delete;
   PhysicsScene& operator=(const PhysicsScene&) = delete;
@@ -35,6 +36,7 @@ class PhysicsScene {
 
   int bodyCount() const { return static_cast<int>(bodies_.bodies().size()); }
   int triggerPairCount() const { return tracker_.pairCount(); }
+  long bodySyncs() const { return bodies_.bodySyncs(); }
 
  private:
   // Brings the simulation to the objects: settings, moved objects, changed parents.
@@ -45,12 +47,14 @@ class PhysicsScene {
   void Refilter(ColliderRecord* record);
   void ApplyRigidbody(BodyRecord* body);
 
+  World& objects_;
   const PhysicsSettings& settings_;
   uint64_t settingsRevision_ = 0;
   b2World world_;
   ContactTracker tracker_;
   PhysicsBodies bodies_;
   std::vector<ContactEvent> events_;
+  std::vector<GameObject*> moved_;  // reused from sync to sync
 };
 
 }  // namespace lp

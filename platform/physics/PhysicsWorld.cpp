@@ -4,7 +4,7 @@
 
 namespace lp {
 
-PhysicsWorld::PhysicsWorld(World& /*world*/) : scene_(std::make_unique<PhysicsScene>()) {}
+PhysicsWorld::PhysicsWorld(World& world) : scene_(std::make_unique<PhysicsScene>(world)) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -23,6 +23,7 @@ Collider2D* PhysicsWorld::OverlapCircle(Vector2 centre, float radius, LayerMask 
 
 int PhysicsWorld::bodyCount() const { return scene_->bodyCount(); }
 int PhysicsWorld::triggerPairCount() const { return scene_->triggerPairCount(); }
+long PhysicsWorld::bodySyncs() const { return scene_->bodySyncs(); }
 
 void PhysicsWorld::FixedStep(float dt) { scene_->Step(dt); }
 void PhysicsWorld::OnLayerChanged(GameObject* object) { scene_->LayerChanged(object); }

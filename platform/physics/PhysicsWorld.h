@@ -41,6 +41,9 @@ class PhysicsWorld : public WorldSystem {
   // and trigger pairs currently overlapping.
   int bodyCount() const;
   int triggerPairCount() const;
+  // How many times a body was brought to its moved object so far: a step or query syncs
+  // only the bodies at or below objects moved by code since the last one.
+  long bodySyncs() const;
 
   // WorldSystem hooks.
   void FixedStep(float dt) override;

@@ -98,9 +98,11 @@ TEST_F(AnimationTrackTest, ColourBlendsWholeWhileItsAlphaChannelSteps) {
 
 TEST_F(AnimationTrackTest, StillPoseDoesNotCountAsMovingTheTransform) {
   Run(2);
-  uint64_t epoch = lp::Transform::ChangeEpoch();
+  std::vector<lp::GameObject*> moved;
+  world.TakeMovedObjects(moved);
   Run(5);
-  EXPECT_EQ(lp::Transform::ChangeEpoch(), epoch) << "idle keys the same position every frame";
+  world.TakeMovedObjects(moved);
+  EXPECT_TRUE(moved.empty()) << "idle keys the same position every frame";
 }
 
 TEST_F(AnimationTrackTest, TrackWithoutItsTargetIsReportedOnceAndTheOthersStillPlay) {

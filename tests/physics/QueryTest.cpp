@@ -2,6 +2,8 @@
 #include "PhysicsFixture.h"
 #include "platform/physics/Physics2D.h"
 
+#include <functional>
+
 namespace physics_test {
 namespace {
 
@@ -112,6 +114,60 @@ TEST_F(PhysicsTest, QueriesSeeChangesMadeByCodeAtOnce) {
   box->SetIsTrigger(false);
   box->SetEnabled(false);
   EXPECT_FALSE(lp::Physics2D::Raycast(origin, right, 10.f));
+}
+
+TEST_F(PhysicsTest, AQuerySyncsOnlyTheBodiesAtOrBelowObjectsMovedSinceTheLastOne) {
+  for (int i = 0; i < 40; ++i) Box("Crate", {static_cast<float>(i) * 2.f, 10.f});
+  lp::GameObject* lone = Box("Lone", {3.f, 0.f});
+  lp::GameObject* rig = Object("Rig", {0.f, -5.f});
+  Box("Front", {0.f, 0.f})->SetParent(rig);
+  Box("Back", {1.f, 0.f})->SetParent(rig);
+  lp::GameObject* scenery = Object("Scenery", {0.f, 0.f});
+  lp::GameObject* faller = Box("Faller", {-20.f, 5.f}, BodyKind::Dynamic);
+  faller->GetComponent<lp::Rigidbody2D>()->SetGravityScale(1.f);
+  Steps(1);
+  lp::Vector2 right{1.f, 0.f};
+
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    long synced;
+  } cases[] = {
+      {"nothing moved", [] {}, 0},
+      {"an object without colliders moved", [&] { scenery->transform()->SetPosition({1.f, 1.f}); }, 0},
+      {"one body moved", [&] { lone->transform()->SetPosition({5.f, 0.f}); }, 1},
+      {"the same body moved twice", [&] {
+         lone->transform()->SetPosition({6.f, 0.f});
+         lone->transform()->SetPosition({5.f, 0.f});
+       }, 1},
+      {"a parent of two bodies moved", [&] { rig->transform()->SetPosition({0.f, 0.f}); }, 2},
+      {"a fixed step wrote the falling body back", [&] { Steps(1); }, 0},
+  };
+  for (const auto& c : cases) {
+    c.change();
+    long before = physics().bodySyncs();
+    lp::RaycastHit2D hit = lp::Physics2D::Raycast({-1.f, 0.f}, right, 30.f);
+    EXPECT_EQ(physics().bodySyncs() - before, c.synced) << c.what;
+    // What the query sees is where the objects are now.
+    ASSERT_TRUE(hit) << c.what;
+    float nearest = rig->transform()->position().y == 0.f ? -0.5f : lone->transform()->position().x - 0.5f;
+    EXPECT_NEAR(hit.point.x, nearest, 1e-5f) << c.what;
+  }
+  EXPECT_LT(faller->transform()->position().y, 5.f) << "the falling body fell";
+}
+
+TEST_F(PhysicsTest, ABodyCarriedByAMovingParentBodyIsWhereItsObjectIsAtTheNextQuery) {
+  lp::GameObject* platform = Box("Platform", {0.f, 0.f}, BodyKind::Kinematic);
+  lp::GameObject* rider = Box("Rider", {0.f, 2.f}, BodyKind::Kinematic);
+  rider->SetParent(platform, true);
+  rider->GetComponent<lp::BoxCollider2D>()->SetIsTrigger(false);
+  platform->GetComponent<lp::Rigidbody2D>()->SetVelocity({5.f, 0.f});
+  Steps(10);
+  float carried = rider->transform()->position().x;
+  EXPECT_NEAR(carried, 1.f, 1e-4f) << "0.2 s at 5 units per second";
+  lp::RaycastHit2D hit = lp::Physics2D::Raycast({-5.f, 2.f}, {1.f, 0.f}, 20.f);
+  ASSERT_EQ(NameOf(hit), "Rider");
+  EXPECT_NEAR(hit.point.x, carried - 0.5f, 1e-4f);
 }
 
 TEST_F(PhysicsTest, BoundsFollowSizeOffsetScaleAndParents) {
