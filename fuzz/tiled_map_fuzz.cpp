@@ -1,5 +1,6 @@
 // Any bytes as a level map: written to a map file beside the shipped tilesets and built
-// into the level shell, they load or give a LoadError.
+// with the game's map options into the part of the level shell that map properties
+// reach, they load or give a LoadError.
 #include <unistd.h>
 
 #include <cstddef>
@@ -9,8 +10,10 @@
 #include <fstream>
 
 #include "fuzz/FuzzSetup.h"
+#include "game/player/LevelMapLoader.h"
 #include "platform/core/World.h"
-#include "platform/data/SceneCatalog.h"
+#include "platform/data/SceneBuilder.h"
+#include "platform/data/TiledMap.h"
 
 namespace {
 
@@ -33,6 +36,16 @@ std::string MapPath() {
   return path;
 }
 
+// The part of the level shell that a map's properties reach. Building the whole shell
+// (hundreds of objects) for every input made the harness some ten times slower and
+// taught it nothing about maps.
+const nlohmann::json& Shell() {
+  static const nlohmann::json shell = nlohmann::json::parse(R"({"objects": [
+      {"name": "Main Camera", "components": [{"type": "Camera"}]},
+      {"name": "LevelManager", "components": [{"type": "LevelManager"}]}]})");
+  return shell;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -40,9 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = MapPath();
   std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
                                                                 static_cast<std::streamsize>(size));
-  lp::SceneCatalog::SetEntries({{"fuzz", "LevelShell.json", path}});
+  // As the scene catalogue builds a level: the shell, then the map into it.
   try {
-    lp::SceneCatalog::Build("fuzz");
+    lp::SceneBuilder builder("scenes/LevelShell.json");
+    builder.AddDocument(Shell());
+    lp::TiledMap::Build(builder, path, leapling::LevelMapLoader::Options());
+    builder.Finish();
   } catch (const lp::LoadError&) {
   }
   return 0;
