@@ -45,7 +45,7 @@ int main() {
     if (entry.path().extension() == ".tmj") maps.push_back(entry.path().string());
   std::sort(maps.begin(), maps.end());
   std::vector<Case> cases;
-  const int seeds = Scaled(40);
+  const int seeds = Scaled(300);
   for (const std::string& map : maps)
     for (const auto& mutation : lp::robustness::AllMutations())
       for (int seed = 0; seed < seeds; ++seed) cases.push_back({map, mutation.name, seed});
