@@ -8,6 +8,7 @@
 #include "game/level/LevelManager.h"
 #include "game/world/MovableWorldObject.h"
 #include "platform/core/World.h"
+#include "support/LevelWorld.h"
 
 namespace {
 
@@ -29,15 +30,14 @@ class BenchObject : public leapling::MovableWorldObject {
   void Unfreeze() override { frozen = false; }
 };
 
-// A scene of `count` enemies (body and enemy object), `count` world objects and as many
-// plain scenery objects, with the level controller.
+// A level in play with `count` enemies (body and enemy object), `count` world objects
+// and as many plain scenery objects.
 struct SweptLevel {
-  lp::World world;
-  LevelManager* level = nullptr;
+  leapling::testing::LevelWorld play{leapling::testing::LevelSettings().InPlay()};
+  LevelManager* level = &play.level();
 
   explicit SweptLevel(int count) {
-    world.MakeCurrent();
-    level = world.CreateObject("LevelManager")->AddComponent<LevelManager>();
+    lp::World& world = play.world();
     for (int i = 0; i < count; ++i) {
       lp::GameObject* body = world.CreateObject("EnemyBody");
       world.CreateObject("Enemy", body)->AddComponent<BenchMonster>();

@@ -6,8 +6,8 @@
 // same questions of its own world. Ends with "ratio overhead: X.XXX" and "ratio
 // overhead-with-queries: X.XXX", ours divided by Box2D's, from side-by-side runs: blocks
 // of steps of the two worlds in turn, so that the load of a shared machine weighs on
-// both alike. BM_KillerPile steps among piles of 1,000 to 5,000 overlapping killer
-// triggers.
+// both alike. A last case steps among piles of 1,000 to 5,000 overlapping killer triggers
+// (BM_KillerPile).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 

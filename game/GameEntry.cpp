@@ -5,7 +5,7 @@
 #include "game/GameComponents.h"
 #include "game/audio/AudioReport.h"
 #include "game/level/LevelReport.h"
-#include "game/player/LevelMapLoader.h"
+#include "game/level/LevelMapLoader.h"
 #include "game/player/PlayerReport.h"
 #include "game/progress/ProgressReport.h"
 #include "platform/core/World.h"

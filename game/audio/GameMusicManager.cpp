@@ -66,7 +66,6 @@ void GameMusicManager::Update() {
 }
 
 void GameMusicManager::FadeOut(float deltaSeconds) {
-  if (!audioSource) return;
   float lowered = audioSource->volume() - kFadePerSecond * deltaSeconds;
   if (lowered > 0) {
     audioSource->SetVolume(lowered);
@@ -83,33 +82,32 @@ void GameMusicManager::Play(int clip) {
     defaultVol = kThemes[clip].defaultVol;
     state = kThemes[clip].state;
   }
-  if (!audioSource) return;
   if (!isMuted) audioSource->SetVolume(defaultVol);
   if (currentTheme_ >= 0) audioSource->Play(this->*kThemes[currentTheme_].clip);
 }
 
 void GameMusicManager::Pause() {
-  if (audioSource) audioSource->Pause();
+  audioSource->Pause();
   state = kPaused;
 }
 
 void GameMusicManager::Resume() {
-  if (audioSource) audioSource->Resume();
+  audioSource->Resume();
   state = kLevelThemePlaying;
 }
 
 void GameMusicManager::Stop() {
-  if (audioSource) audioSource->Stop();
+  audioSource->Stop();
   state = kStopped;
 }
 
 void GameMusicManager::Mute() {
-  if (audioSource) audioSource->SetVolume(0);
+  audioSource->SetVolume(0);
   isMuted = true;
 }
 
 void GameMusicManager::Unmute() {
-  if (audioSource) audioSource->SetVolume(defaultVol);
+  audioSource->SetVolume(defaultVol);
   isMuted = false;
 }
 

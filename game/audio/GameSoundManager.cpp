@@ -1,6 +1,9 @@
 #include "game/audio/GameSoundManager.h"
 
+#include <cassert>
+
 #include "platform/audio/AudioSource.h"
+#include "platform/core/EngineContext.h"
 #include "platform/core/GameObject.h"
 
 namespace leapling {
@@ -41,10 +44,12 @@ std::map<std::string, int> MakeZeroCounts() {
   return counts;
 }
 
-std::map<std::string, int>& Counts() {
-  static std::map<std::string, int> counts = MakeZeroCounts();
-  return counts;
-}
+// Kept for the whole run, across scenes, for the report.
+struct PlayCountsOfRun {
+  std::map<std::string, int> counts = MakeZeroCounts();
+};
+
+std::map<std::string, int>& Counts() { return lp::EngineContext::Current().Get<PlayCountsOfRun>().counts; }
 
 }  // namespace
 
@@ -58,7 +63,10 @@ void GameSoundManager::Reflect(lp::FieldVisitor& v) {
   for (const Effect& effect : kEffects) v.Field(effect.name, this->*effect.clip);
 }
 
-void GameSoundManager::Awake() { audioSource = GetComponent<lp::AudioSource>(); }
+void GameSoundManager::Awake() {
+  audioSource = GetComponent<lp::AudioSource>();
+  assert(audioSource && "the sound-effect player plays through its own audio source");
+}
 
 const GameSoundManager::Effect* GameSoundManager::FindEffect(const std::string& name) {
   for (const Effect& effect : kEffects)
@@ -68,7 +76,7 @@ const GameSoundManager::Effect* GameSoundManager::FindEffect(const std::string& 
 
 void GameSoundManager::Play(const std::string& clipName) {
   const Effect* effect = FindEffect(clipName);
-  if (!effect || !audioSource || !audioSource->isActiveAndEnabled()) return;
+  if (!effect || !audioSource->isActiveAndEnabled()) return;
   const lp::AudioClipRef& clip = this->*effect->clip;
   if (clip.name.empty()) return;
   // Counted whether or not a mixer channel was free, so that headless runs report the
@@ -78,27 +86,26 @@ void GameSoundManager::Play(const std::string& clipName) {
 }
 
 void GameSoundManager::Stop() {
-  if (audioSource) audioSource->Stop();
+  audioSource->Stop();
 }
 
 void GameSoundManager::Mute() {
-  if (audioSource) audioSource->volume = 0;
+  audioSource->volume = 0;
 }
 
 void GameSoundManager::Unmute() {
-  if (audioSource) audioSource->volume = 1;
+  audioSource->volume = 1;
 }
 
 void GameSoundManager::Pause() {
-  if (audioSource) audioSource->Pause();
+  audioSource->Pause();
 }
 
 void GameSoundManager::UnPause() {
-  if (audioSource) audioSource->UnPause();
+  audioSource->UnPause();
 }
 
 const std::map<std::string, int>& GameSoundManager::PlayCounts() { return Counts(); }
 
-void GameSoundManager::ResetPlayCounts() { Counts() = MakeZeroCounts(); }
 
 }  // namespace leapling

@@ -59,10 +59,9 @@ class GameSoundManager : public lp::Component {
   void UnPause();
 
   // Per effect name, the Play calls of the whole run that played a clip: the name is
-  // known, its clip field is set and the player is active. Class-wide, so that it
-  // survives scene loads; every name is present.
+  // known, its clip field is set and the player is active. Kept for the run (in the
+  // engine context), so that it survives scene loads; every name is present.
   static const std::map<std::string, int>& PlayCounts();
-  static void ResetPlayCounts();
 
  private:
   static const Effect* FindEffect(const std::string& name);

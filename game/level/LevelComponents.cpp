@@ -1,6 +1,7 @@
 #include "game/level/LevelComponents.h"
 
 #include "game/level/LevelManager.h"
+#include "game/level/ScoreEarnedText.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace leapling {
@@ -20,7 +21,21 @@ void RegisterLevelComponents() {
       .Method("UnPauseGame", &LevelManager::UnPauseGame)
       .Method("SetSound", &LevelManager::SetSound)
       .Method("HideShootButton", &LevelManager::HideShootButton)
-      .Method("ShowShootButton", &LevelManager::ShowShootButton);
+      .Method("ShowShootButton", &LevelManager::ShowShootButton)
+      .Method("ReachedWinningFlag", &LevelManager::ReachedWinningFlag)
+      .Method("Rebornclicked", &LevelManager::Rebornclicked)
+      .Method("StartRestart", &LevelManager::StartRestart)
+      .Method("StartNextLevel", &LevelManager::StartNextLevel)
+      .Method("StartLoadMenu", &LevelManager::StartLoadMenu)
+      .Method("AskRatePanelYes", &LevelManager::AskRatePanelYes)
+      .Method("AskRatePanelNo", &LevelManager::AskRatePanelNo)
+      .Method("OpenLink", &LevelManager::OpenLink)
+      .Method("ViewAdPressed", &LevelManager::ViewAdPressed)
+      .Method("ViewAdPressedReborn", &LevelManager::ViewAdPressedReborn)
+      .Method("AddOnWithPause", &LevelManager::AddOnWithPause)
+      .Method("AddOnWithoutPause", &LevelManager::AddOnWithoutPause)
+      .Method("SkinButtonPressed", &LevelManager::SkinButtonPressed);
+  registry.Register<ScoreEarnedText>().Method("Destroyit", &ScoreEarnedText::Destroyit);
 }
 
 }  // namespace leapling

@@ -1,6 +1,9 @@
 #include "game/player/PlayerController.h"
 
+#include <cassert>
+
 #include "game/audio/GameSoundManager.h"
+#include "game/enemies/Heart.h"
 #include "game/level/LevelManager.h"
 #include "game/progress/GameManager.h"
 #include "platform/anim/Animator.h"
@@ -9,7 +12,6 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/services/Device.h"
 
@@ -17,19 +19,8 @@ namespace leapling {
 
 namespace {
 using GameStates = LevelManager::GameStates;
-
+// The jumping animation is kept off this long at the start of a land level (s).
 constexpr float kInitialNoJumpTime = 0.12f;
-// The hero is kept this far inside the view's edges (units).
-constexpr float kViewEdgeMargin = 0.52f;
-// A downward ray this short means the hero stands on what it hit (units).
-constexpr float kStandingRayLength = 0.029f;
-constexpr float kStompBoxExtraHeight = 0.01f;
-constexpr int kHeroLayer = 8;
-constexpr int kBlinkingLayer = 9;
-constexpr int kStompBoxLayer = 10;
-constexpr int kOutOfPlayLayer = 16;
-
-float FrameTime() { return lp::Time::deltaTime(); }
 }  // namespace
 
 const lp::EnumNames& PlayerController::PlayerStatesNames() {
@@ -81,6 +72,10 @@ void PlayerController::Reflect(lp::FieldVisitor& v) {
   v.Field("jumpSpeed", jumpSpeed);
   v.Field("JumpButtonPressed", JumpButtonPressed);
   v.Field("earlyJumpEndModifier", earlyJumpEndModifier);
+  v.Field("CoyoteDuration", CoyoteDuration);
+  v.Field("CoyoteTimeLeft", CoyoteTimeLeft);
+  v.Field("JumpBufferDuration", JumpBufferDuration);
+  v.Field("JumpBufferTimeLeft", JumpBufferTimeLeft);
   v.Field("directionX", directionX);
   v.Field("directionY", directionY);
   v.Field("rayLength", rayLength);
@@ -97,7 +92,7 @@ void PlayerController::Reflect(lp::FieldVisitor& v) {
   v.Field("maxSwimSpeedWater", maxSwimSpeedWater);
   v.Field("WaterWalkSpeedModifier", WaterWalkSpeedModifier);
   v.Field("maxFallSpeedWater", maxFallSpeedWater);
-  v.Field("groundCheck", groundCheck);
+  v.Required("groundCheck", groundCheck);
   v.Field("CollisionRadius", CollisionRadius);
   v.Field("WhatIsGround", WhatIsGround);
   v.Field("isGrounded", isGrounded);
@@ -145,22 +140,27 @@ void PlayerController::Awake() {
   anim = GetComponent<lp::Animator>();
   boxCol = GetComponent<lp::BoxCollider2D>();
   myTransform = transform();
-  if (lp::Transform* child = transform()->Find("StompBox")) {
-    stompBox = child->gameObject();
-    boxColStompBox = stompBox->GetComponent<lp::BoxCollider2D>();
-  }
+  stompBox = gameObject()->FindChild("StompBox");
+  boxColStompBox = stompBox ? stompBox->GetComponent<lp::BoxCollider2D>() : nullptr;
   levelManager = w.FindObjectOfType<LevelManager>();
-  if (lp::GameObject* g = w.Find("GameSoundManager")) gameSoundManager = g->GetComponent<GameSoundManager>();
-  gameManager = GameManager::instance;
-  if (!gameManager)
-    if (lp::GameObject* g = w.Find("GameManager")) gameManager = g->GetComponent<GameManager>();
+  lp::GameObject* sounds = w.Find("GameSoundManager");
+  gameSoundManager = sounds ? sounds->GetComponent<GameSoundManager>() : nullptr;
+  lp::GameObject* store = w.Find("GameManager");
+  gameManager = GameManager::instance ? GameManager::instance : store ? store->GetComponent<GameManager>() : nullptr;
   mainCam = lp::Camera::MainIn(w);
+  lp::GameObject* picture = gameObject()->FindChild("Sprite");
+  effects_ = picture ? picture->GetComponent<lp::Animator>() : nullptr;
+  assert(anim && effects_ && boxCol && boxColStompBox && gameObject()->FindChild("FootTrigger") &&
+         "the hero is animated (also his picture, the child Sprite), has a body collider and the children "
+         "StompBox and FootTrigger");
+  assert(levelManager && gameSoundManager && gameManager && mainCam &&
+         "the hero plays in a level shell (level controller, sound player, store, camera)");
 
-  SetUpForm();
+  forms_.SetUp();
   CalculateRaySpacing();
 
-  isInWater = levelManager && levelManager->isWater;
-  if (anim) anim->SetBool("isInWater", isInWater);
+  isInWater = levelManager->isWater;
+  anim->SetBool("isInWater", isInWater);
   if (isInWater) {
     SetAnimBool("isJumping", true);
   } else {
@@ -169,440 +169,49 @@ void PlayerController::Awake() {
   }
 }
 
-void PlayerController::SetUpForm() {
-  if (gameManager && gameManager->superPlayer) {
-    playerState = PlayerStates::Super;
-    if (levelManager) levelManager->ShowShootButton();
-  } else if (levelManager) {
-    levelManager->HideShootButton();
-  }
-  if (playerState == PlayerStates::Normal) SetSmallSize();
-  else SetSuperSize();
-  if (anim)
-    anim->Play(playerState == PlayerStates::Super ? "player_defaultskin_super_resting"
-                                                  : "player_defaultskin_normal_resting");
-}
-
 // ---- the frame ----
 
 void PlayerController::Update() {
   if (lp::Input::GetKeyDown(lp::Key::A)) lp::Device::SaveScreenshot("SomeLevel.png");
+  bool playing = LevelIs(GameStates::InGame) && !isTransitionFrozen;
   if (LevelIs(GameStates::InGame)) {
-    if (!isTransitionFrozen) PlayingFrame();
+    if (!isTransitionFrozen) PlayingFrame(!wasPlaying_);
     DetectTransition();
   } else if (LevelIs(GameStates::Winning)) {
     DetectInvincibility();
     DetectHurtInvincibility();
   } else if (LevelIs(GameStates::Dying)) {
-    DyingFrame();
+    life_.DyingFrame();
   }
-  TakeViewEdges();
+  wasPlaying_ = playing;
+  view_.TakeViewEdges();
+  life_.FinalWalkFrame();
 }
 
-void PlayerController::PlayingFrame() {
-  if (initialNoJumpTime > 0) initialNoJumpTime -= FrameTime();
-  CheckGround();
-  if (isTest) DetectKeyPress();
-  SetVerticalVelocity();
-  SetPlayerMovement();
+void PlayerController::PlayingFrame(bool resumed) {
+  float dt = lp::Time::deltaTime();
+  if (initialNoJumpTime > 0) initialNoJumpTime -= dt;
+  mover_.CheckGround();
+  if (resumed) input_.FollowHeld(isTest);
+  jump_.AfterGroundCheck();
+  if (isTest) input_.DetectKeyPress();
+  mover_.SetVerticalVelocity();
+  mover_.SetPlayerMovement();
   DetectInvincibility();
   DetectHurtInvincibility();
-  if (CannotKnockBlockTimeLeft > 0) CannotKnockBlockTimeLeft -= FrameTime();
-  if (ShootGapTimeLeft > 0) ShootGapTimeLeft -= FrameTime();
-  Move();
-}
-
-void PlayerController::DyingFrame() {
-  if (isDieFalling) {
-    playerVelocity.y += DieGravity * FrameTime();
-    transform()->Translate(lp::Vector3(playerVelocity * FrameTime()));
-  }
-  if (DieFreezeTimeLeft > 0) {
-    DieFreezeTimeLeft -= FrameTime();
-    if (DieFreezeTimeLeft <= 0 && isDying) {
-      isDieFalling = true;
-      playerVelocity = {0, DieJumpVelocity};
-    }
-  }
-}
-
-void PlayerController::LateUpdate() {
-  ClampToView();
-  if (levelManager && levelManager->cameraMovable) MoveCamera();
-}
-
-bool PlayerController::LevelIs(GameStates state) const { return levelManager && levelManager->gameState == state; }
-
-// ---- input ----
-
-void PlayerController::DetectKeyPress() {
-  using lp::Input;
-  using lp::Key;
-  if (isTransitionFrozen) return;
-  if (Input::GetKeyDown(Key::Right)) SetIsMoveRight();
-  if (Input::GetKeyDown(Key::Left)) SetIsMoveLeft();
-  if (Input::GetKeyUp(Key::Right)) SetNotMoveRight();
-  if (Input::GetKeyUp(Key::Left)) SetNotMoveLeft();
-  if (Input::GetKeyDown(Key::Space) && (isInWater || isGrounded)) JumpButtonDown();
-  if (Input::GetKeyUp(Key::Space)) JumpButtonUp();
-}
-
-void PlayerController::SetIsMoveRight() {
-  isMoveLeft = false;
-  isMoveRight = true;
-}
-void PlayerController::SetNotMoveRight() { isMoveRight = false; }
-void PlayerController::SetIsMoveLeft() {
-  isMoveLeft = true;
-  isMoveRight = false;
-}
-void PlayerController::SetNotMoveLeft() { isMoveLeft = false; }
-
-void PlayerController::JumpButtonDown() {
-  if (!LevelIs(GameStates::InGame) || isTransitionFrozen || JumpButtonPressed) return;
-  if (isInWater) {
-    playerVelocity.y = jumpSpeed * SwimJumpModifier;
-    SetAnimBool("isSwimming", true);
-    JumpButtonPressed = true;
-  } else if (isGrounded) {
-    JumpButtonPressed = true;
-    playerVelocity.y = jumpSpeed;
-    if (gameSoundManager) gameSoundManager->Play("playerJumps");
-  }
-}
-
-void PlayerController::JumpButtonUp() {
-  if (playerVelocity.y > 0 && !isInWater) playerVelocity.y *= earlyJumpEndModifier;
-  JumpButtonPressed = false;
-}
-
-void PlayerController::NotSwimming() { SetAnimBool("isSwimming", false); }
-
-// ---- velocity ----
-
-void PlayerController::SetVerticalVelocity() {
-  if (isInWater) {
-    playerVelocity.y += gravity * FrameTime() * WaterGravityModifier;
-    if (playerVelocity.y < maxFallSpeedWater) playerVelocity.y = maxFallSpeedWater;
-  } else {
-    playerVelocity.y += gravity * FrameTime();
-    if (playerVelocity.y < maxFallSpeed) playerVelocity.y = maxFallSpeed;
-  }
-}
-
-float PlayerController::WaterSpeedCap() const {
-  return isGrounded ? maxSwimSpeedWater * WaterWalkSpeedModifier : maxSwimSpeedWater;
-}
-
-void PlayerController::SetPlayerMovement() {
-  if (isDying) return;
-  float& vx = playerVelocity.x;
-  if (isMoveRight) {
-    lastMoveLeft = false;
-    transform()->SetLocalScale(moveRightVector);
-    if (vx <= initialMoveSpeed) vx = initialMoveSpeed;
-    if (isInWater) {
-      float cap = WaterSpeedCap();
-      if (vx < cap) vx += accRate * FrameTime();
-      if (vx > cap) vx = cap;
-    } else if (vx < maxMoveSpeed) {
-      vx = std::min(vx + accRate * FrameTime(), maxMoveSpeed);
-    }
-    SetAnimBool("isWalking", true);
-  } else if (isMoveLeft) {
-    lastMoveLeft = true;
-    transform()->SetLocalScale(moveLeftVector);
-    if (vx >= -initialMoveSpeed) vx = -initialMoveSpeed;
-    if (transform()->position().x > leftViewportVector3.x + kViewEdgeMargin) {
-      float cap = isInWater ? WaterSpeedCap() : maxMoveSpeed;
-      if (vx > -cap) vx = std::max(vx - accRate * FrameTime(), -cap);
-    }
-    SetAnimBool("isWalking", true);
-  } else {
-    if (vx == 0) SetAnimBool("isWalking", false);
-    if ((lastMoveLeft && vx < 0) || (!lastMoveLeft && vx > 0)) vx = 0;
-  }
-}
-
-// ---- ray-cast motion ----
-
-void PlayerController::CalculateRaySpacing() {
-  if (!boxCol) return;
-  bounds = boxCol->bounds();
-  bounds.Expand(-2 * skinWidth);
-  horizontalRayCount = std::max(horizontalRayCount, 2);
-  verticalRayCount = std::max(verticalRayCount, 2);
-  horizontalRaySpacing = bounds.size().y / static_cast<float>(horizontalRayCount - 1);
-  verticalRaySpacing = bounds.size().x / static_cast<float>(verticalRayCount - 1);
-}
-
-void PlayerController::UpdateRaycastOrigins() {
-  bounds = boxCol->bounds();
-  bounds.Expand(-2 * skinWidth);
-  raycastOrigins.bottomLeft = bounds.min();
-  raycastOrigins.bottomRight = {bounds.max().x, bounds.min().y};
-  raycastOrigins.topLeft = {bounds.min().x, bounds.max().y};
-  raycastOrigins.topRight = bounds.max();
-}
-
-void PlayerController::Move() {
-  if (!boxCol) return;
-  UpdateRaycastOrigins();
-  deltaPosition = lp::Vector3(playerVelocity * FrameTime());
-  if (deltaPosition.x != 0) HorizontalCollisions();
-  if (deltaPosition.y != 0) VerticalCollisions();
-  transform()->Translate(deltaPosition);
-}
-
-bool PlayerController::CastRay(lp::Vector2 origin, lp::Vector2 direction, lp::LayerMask mask, float* distance) {
-  lp::RaycastHit2D result = lp::Physics2D::Raycast(origin, direction, rayLength, mask);
-  hit = static_cast<bool>(result);
-  if (hit) *distance = result.distance;
-  return hit;
-}
-
-void PlayerController::HorizontalCollisions() {
-  directionX = lp::Sign(deltaPosition.x);
-  rayLength = std::fabs(deltaPosition.x) + skinWidth;
-  for (int i = 0; i < horizontalRayCount; ++i) {
-    rayOrigin = directionX == -1 ? raycastOrigins.bottomLeft : raycastOrigins.bottomRight;
-    rayOrigin.y += horizontalRaySpacing * static_cast<float>(i);
-    float distance = 0;
-    if (CastRay(rayOrigin, {directionX, 0}, collisionMask, &distance)) {
-      deltaPosition.x = (distance - skinWidth) * directionX;
-      rayLength = distance;
-      playerVelocity.x = 0;
-    }
-  }
-}
-
-void PlayerController::VerticalCollisions() {
-  directionY = lp::Sign(deltaPosition.y);
-  anyHit = false;
-  rayLength = std::fabs(deltaPosition.y) + skinWidth;
-  lp::LayerMask mask = HurtInvincibleTimeLeft > 0 ? collisionMask : bottomCollisionMask;
-  for (int i = 0; i < verticalRayCount; ++i) {
-    rayOrigin = directionY == -1 ? raycastOrigins.bottomLeft : raycastOrigins.topLeft;
-    rayOrigin.x += verticalRaySpacing * static_cast<float>(i) + deltaPosition.x;
-    float distance = 0;
-    if (CastRay(rayOrigin, {0, directionY}, mask, &distance)) {
-      anyHit = true;
-      deltaPosition.y = (distance - skinWidth) * directionY;
-      rayLength = distance;
-      playerVelocity.y = 0;
-    }
-  }
-  bool standing = rayLength <= kStandingRayLength && directionY != 1 && anyHit;
-  SetAnimBool("isJumping", !(standing || (!isInWater && initialNoJumpTime > 0)));
-}
-
-void PlayerController::CheckGround() {
-  lp::Vector2 at = groundCheck ? groundCheck->transform()->position().xy() : transform()->position().xy();
-  isGrounded = lp::Physics2D::OverlapCircle(at, CollisionRadius, WhatIsGround) != nullptr;
-}
-
-// ---- view and camera ----
-
-void PlayerController::TakeViewEdges() {
-  if (!mainCam) return;
-  leftViewportVector3 = mainCam->ViewportToWorldPoint(leftVector3);
-  rightViewportVector3 = mainCam->ViewportToWorldPoint(rightVector3);
-}
-
-void PlayerController::ClampToView() {
-  lp::Vector3 p = transform()->position();
-  float left = leftViewportVector3.x + kViewEdgeMargin;
-  float right = rightViewportVector3.x - kViewEdgeMargin;
-  if (p.x >= left && p.x <= right) return;
-  transform()->SetPosition({p.x < left ? left : right, p.y, 0});
-  playerVelocity.x = 0;
-}
-
-void PlayerController::MoveCamera() {
-  if (!mainCam) return;
-  viewportmid = mainCam->ViewportToWorldPoint(lp::Vector3(moveCameraPosition)).xy();
-  float heroX = transform()->position().x;
-  if (heroX <= viewportmid.x) return;
-  lp::Transform* cam = mainCam->transform();
-  newCamPos = cam->position();
-  newCamPos.x += heroX - viewportmid.x;
-  cam->SetPosition(newCamPos);
-}
-
-// ---- forms and life ----
-
-void PlayerController::SetColliderShape(float offsetX, float offsetY, float sizeX, float sizeY) {
-  if (boxCol) {
-    boxCol->SetOffset({offsetX, offsetY});
-    boxCol->SetSize({sizeX, sizeY});
-  }
-  if (boxColStompBox) {
-    boxColStompBox->SetOffset({offsetX, offsetY});
-    boxColStompBox->SetSize({sizeX, sizeY + kStompBoxExtraHeight});
-  }
-}
-
-void PlayerController::SetSmallSize() { SetColliderShape(smallOffsetX, smallOffsetY, smallSizeX, smallSizeY); }
-void PlayerController::SetSuperSize() { SetColliderShape(superOffsetX, superOffsetY, superSizeX, superSizeY); }
-
-void PlayerController::SetLevelTimerRunning(bool running) {
-  if (levelManager) levelManager->GameSecLeftRunning = running;
-}
-
-void PlayerController::StartBlinking() {
-  gameObject()->SetLayer(kBlinkingLayer);
-  SetAnimBool("isBlinking", true);
-  HurtInvincibleTimeLeft = HurtInvincibleDuration;
-}
-
-void PlayerController::GotHit() {
-  if (playerState == PlayerStates::Normal) {
-    Starts_Dying();
-  } else if (playerState == PlayerStates::Super) {
-    Degrade();
-    if (gameSoundManager) gameSoundManager->Play("TransitDown");
-  }
-}
-
-void PlayerController::StartFormChange(PlayerStates changing, const char* animParameter) {
-  SetLevelTimerRunning(false);
-  playerState = changing;
-  isTransitionFrozen = true;
-  SetAnimBool(animParameter, true);
-  TransitTimeLeft = TransitDuration;
-  if (levelManager) levelManager->FreezeAllObjectsTransition();
-}
-
-void PlayerController::UpgradeToSuper() {
-  StartFormChange(PlayerStates::Normal2Super, "isTransitingSuper");
-  if (gameManager) gameManager->PlayerToSuper();
-  if (levelManager) levelManager->ShowShootButton();
-  SetSuperSize();
-  CalculateRaySpacing();
-}
-
-void PlayerController::Degrade() {
-  StartFormChange(PlayerStates::Super2Normal, "isTransitingNormal");
-  StartBlinking();
-  if (gameManager) gameManager->PlayerToNormal();
-  if (levelManager) levelManager->HideShootButton();
-  SetSmallSize();
-  CalculateRaySpacing();
-}
-
-void PlayerController::SetInvincible() {
-  isInvincible = true;
-  SetAnimBool("isInvincible", true);
-  InvincibleTimeLeft = InvincibleDuration;
-}
-
-void PlayerController::EndInvincibility() {
-  isInvincible = false;
-  isInvincibleEnding = false;
-  SetAnimBool("isInvincible", false);
-  SetAnimBool("isInvincibleEnding", false);
-}
-
-void PlayerController::Starts_Dying() {
-  if (gameSoundManager) {
-    gameSoundManager->Stop();
-    gameSoundManager->Play("playerDies");
-  }
-  isDying = true;
-  SetLevelTimerRunning(false);
-  if (levelManager) levelManager->gameState = GameStates::Dying;
-  EndInvincibility();
-  SetAnimBool("isBlinking", false);
-  SetAnimBool("isDying", true);
-  SetAllLayers(kOutOfPlayLayer, kOutOfPlayLayer, kOutOfPlayLayer);
-  DieFreezeTimeLeft = DieFreezeDuration;
-}
-
-void PlayerController::Reborn() {
-  isDying = false;
-  isMoveLeft = isMoveRight = false;
-  SetAnimBool("isDying", false);
-  SetAllLayers(kHeroLayer, kStompBoxLayer, kHeroLayer);
-  playerVelocity = {0, 0};
-  playerState = PlayerStates::Normal;
-  isDieFalling = false;
-  DieFreezeTimeLeft = DieFreezeDuration;
-  StartBlinking();
-  if (levelManager) levelManager->HideShootButton();
-  SetSmallSize();
-  CalculateRaySpacing();
-}
-
-void PlayerController::Won() {
-  isWonFrozen = true;
-  if (boxColStompBox) boxColStompBox->SetEnabled(false);
-  if (boxCol) boxCol->SetEnabled(false);
-  if (anim) anim->SetFloat("walkSpeed", 0);
-  EndInvincibility();
-  SetAnimBool("isFading", true);
-}
-
-void PlayerController::FreezeOnPause() {
-  if (anim) anim->speed = 0;
-  isPauseFrozen = true;
-}
-
-void PlayerController::UnfreezeAfterPause() {
-  if (anim) anim->speed = 1;
-  isPauseFrozen = false;
-}
-
-void PlayerController::SetAllLayers(int heroLayer, int stompLayer, int footLayer) {
-  gameObject()->SetLayer(heroLayer);
-  if (stompBox) stompBox->SetLayer(stompLayer);
-  if (lp::Transform* foot = transform()->Find("FootTrigger")) foot->gameObject()->SetLayer(footLayer);
-}
-
-void PlayerController::DetectTransition() {
-  if (TransitTimeLeft > 0) TransitTimeLeft -= FrameTime();
-  if (TransitTimeLeft > 0) return;
-  if (playerState == PlayerStates::Super2Normal) {
-    playerState = PlayerStates::Normal;
-    SetAnimBool("isTransitingNormal", false);
-  } else if (playerState == PlayerStates::Normal2Super) {
-    playerState = PlayerStates::Super;
-    SetAnimBool("isTransitingSuper", false);
-  } else {
-    return;
-  }
-  isTransitionFrozen = false;
-  if (levelManager) levelManager->UnfreezeAllObjectsTransition();
-  SetLevelTimerRunning(true);
-}
-
-void PlayerController::DetectInvincibility() {
-  if (InvincibleTimeLeft > 0) {
-    InvincibleTimeLeft -= FrameTime();
-    if (InvincibleTimeLeft <= 0) {
-      EndInvincibility();
-      // Off and on again, so that whatever overlaps the hero touches it anew.
-      if (boxCol) {
-        boxCol->SetEnabled(false);
-        boxCol->SetEnabled(true);
-      }
-    }
-  }
-  if (InvincibleTimeLeft < 1.99f && isInvincible && !isInvincibleEnding) {
-    isInvincibleEnding = true;
-    SetAnimBool("isInvincibleEnding", true);
-  }
-}
-
-void PlayerController::DetectHurtInvincibility() {
-  if (HurtInvincibleTimeLeft <= 0) return;
-  HurtInvincibleTimeLeft -= FrameTime();
-  if (HurtInvincibleTimeLeft > 0) return;
-  SetAnimBool("isBlinking", false);
-  if (gameObject()->layer() == kBlinkingLayer) gameObject()->SetLayer(kHeroLayer);
+  if (CannotKnockBlockTimeLeft > 0) CannotKnockBlockTimeLeft -= dt;
+  if (ShootGapTimeLeft > 0) ShootGapTimeLeft -= dt;
+  mover_.Move();
 }
 
 void PlayerController::SetAnimBool(const char* name, bool value) {
-  if (anim) anim->SetBool(name, value);
+  anim->SetBool(name, value);
+  effects_->SetBool(name, value);
+}
+
+void PlayerController::SetAnimSpeed(float speed) {
+  anim->speed = speed;
+  effects_->speed = speed;
 }
 
 }  // namespace leapling

@@ -1,19 +1,29 @@
 #pragma once
-// The hero: input flags, kinematic motion with ray-cast collision, jumping and swimming,
-// the ground check, the clamp to the visible part of the level and the camera that
-// follows him to the right. The hero does not use the physics dynamics: each playing
-// frame it builds a velocity, turns it into a displacement, shortens that with ray casts
-// against the level and sets its position.
+// The hero: the front that the level, the enemies and the world objects talk to. It
+// holds the hero's settings and state (the fields the rest of the game reads and writes,
+// playerVelocity above all) and runs the hero's frame; its rules live beside it:
+//   HeroInput  the input flags from the keyboard, the pad and the on-screen buttons
+//   HeroJump   jumps and swim strokes, with a short grace after leaving ground and a
+//              short buffer before landing
+//   HeroMover  gravity, walking, the ray-cast move and the ground check
+//   HeroView   the clamp to the visible part of the level and the camera follow
+//   HeroForms  the small and big forms, their collider shapes, the form changes
+//   HeroLife   hurts, star invincibility, blinking, death, reborn, winning, final walk
 //
 // One per level scene, on the object tagged "Player", with the children "StompBox"
-// (a second box collider) and "FootTrigger" (a trigger under the feet, tagged
-// "Player_Foot"). Units: world units (1 tile), seconds.
+// (a second box collider, 0.01 taller than the body's) and "FootTrigger" (a trigger
+// under the feet, tagged "Player_Foot"). Units: world units (1 tile), seconds.
 #include <string>
 #include <vector>
 
 #include "game/level/LevelManager.h"
+#include "game/player/HeroForms.h"
+#include "game/player/HeroInput.h"
+#include "game/player/HeroJump.h"
+#include "game/player/HeroLife.h"
+#include "game/player/HeroMover.h"
+#include "game/player/HeroView.h"
 #include "platform/core/Component.h"
-
 
 namespace lp {
 class Animator;
@@ -24,8 +34,8 @@ class Camera;
 namespace leapling {
 
 class GameManager;
-
 class GameSoundManager;
+class Heart;
 
 class PlayerController : public lp::Component {
   LP_COMPONENT(PlayerController)
@@ -81,6 +91,10 @@ class PlayerController : public lp::Component {
   float jumpSpeed = 18;         // units/s
   bool JumpButtonPressed = false;
   float earlyJumpEndModifier = 0.5f;
+  // A land jump may still start this long after the feet left the ground (s; 0: only on
+  // the ground), and a press this long before landing jumps on landing (s; 0: none).
+  float CoyoteDuration = 0, CoyoteTimeLeft = 0;
+  float JumpBufferDuration = 0, JumpBufferTimeLeft = 0;
   float directionX = 1, directionY = 1;
   float rayLength = 0;
   int horizontalRayCount = 4;  // at least 2
@@ -110,11 +124,11 @@ class PlayerController : public lp::Component {
   float DieGravity = -40;      // units/s², negative
   bool isDieFalling = false;
 
-  // The final walk of the last level.
+  // The final walk of the last level: the stand, the marker where it ends, the heart.
   float finalFreezeDur = 0, finalFreezeLeft = 0;  // s
   lp::GameObject* stopPos = nullptr;
   bool isFinalwalking = false;
-  lp::GameObject* heart = nullptr;
+  Heart* heart = nullptr;
 
   // Body collider shapes of the two forms (offset and size, units).
   float superOffsetX = 0.04f, superOffsetY = 0.9f, superSizeX = 0.6f, superSizeY = 1.8f;
@@ -126,73 +140,79 @@ class PlayerController : public lp::Component {
   void Reflect(lp::FieldVisitor& v) override;
   void Awake() override;
   void Update() override;
-  void LateUpdate() override;
+  void LateUpdate() override { view_.AfterUpdates(); }
 
   // Input operations: the on-screen button relays and the keyboard.
-  void SetIsMoveRight();
-  void SetNotMoveRight();
-  void SetIsMoveLeft();
-  void SetNotMoveLeft();
+  void SetIsMoveRight() { input_.SetIsMoveRight(); }
+  void SetNotMoveRight() { isMoveRight = false; }
+  void SetIsMoveLeft() { input_.SetIsMoveLeft(); }
+  void SetNotMoveLeft() { isMoveLeft = false; }
   // Starts a jump (on the ground, in play) or a swim stroke (in water).
-  void JumpButtonDown();
+  void JumpButtonDown() { jump_.JumpButtonDown(); }
   // Ends a rising jump early; works in every state.
-  void JumpButtonUp();
+  void JumpButtonUp() { jump_.JumpButtonUp(); }
   // Called by the end of the swim-stroke animation.
-  void NotSwimming();
-  // The shoot button. Fireballs are not built yet: both do nothing so far.
+  void NotSwimming() { SetAnimBool("isSwimming", false); }
+  // The shoot button's relays; the hero has no fireballs yet, so a shot does nothing.
   void ShootButtonDown() {}
   void ShootButtonUp() {}
 
   // After every change of the body collider's shape.
-  void CalculateRaySpacing();
-  void SetPlayerMovement();
+  void CalculateRaySpacing() { mover_.CalculateRaySpacing(); }
+  void SetPlayerMovement() { mover_.SetPlayerMovement(); }
 
   // Forms and life.
-  void GotHit();
-  void UpgradeToSuper();
-  void Degrade();
-  void SetInvincible();
+  void GotHit() { life_.GotHit(); }
+  void UpgradeToSuper() { forms_.UpgradeToSuper(); }
+  void Degrade() { forms_.Degrade(); }
+  void SetInvincible() { life_.SetInvincible(); }
   // The hero dies: the level goes to Dying, the hero hangs still, jumps and falls.
-  void Starts_Dying();
-  void Reborn();
-  void Won();
-  void FreezeOnPause();       // animation stopped; isPauseFrozen
-  void UnfreezeAfterPause();  // animation running again
+  void Starts_Dying() { life_.Starts_Dying(); }
+  // Back small and blinking, after the level has put the hero on a reborn point.
+  void Reborn() { life_.Reborn(); }
+  // The hero stands still for the won panel, his colliders off.
+  void Won() { life_.Won(); }
+  // After the final boss: the hero hops and stands, then walks to `stopPos`.
+  void FinalFreeze() { life_.FinalFreeze(); }
+  // The level's final camera slide has ended: the walk starts if the hero still stands.
+  void CheckEnded() { life_.CheckEnded(); }
+  void FreezeOnPause() { life_.FreezeOnPause(); }          // animation stopped; isPauseFrozen
+  void UnfreezeAfterPause() { life_.UnfreezeAfterPause(); }  // animation running again
   void FreezeOnTransition() { isTransitionFrozen = true; }
   void UnfreezeAfterTransition() { isTransitionFrozen = false; }
-  void SetSmallSize();
-  void SetSuperSize();
-  void DetectTransition();
-  void DetectInvincibility();
-  void DetectHurtInvincibility();
+  void SetSmallSize() { forms_.SetSmallSize(); }
+  void SetSuperSize() { forms_.SetSuperSize(); }
+  void DetectTransition() { forms_.DetectTransition(); }
+  void DetectInvincibility() { life_.DetectInvincibility(); }
+  void DetectHurtInvincibility() { life_.DetectHurtInvincibility(); }
 
   bool grounded() const { return isGrounded; }
   lp::GameObject* groundCheckMarker() const { return groundCheck; }
+  bool LevelIs(LevelManager::GameStates state) const { return levelManager->gameState == state; }
+  // Sets a bool of the hero's animation, which has two controllers: the hero's own
+  // (`anim`, his form and motion) and the effects on his picture (star power, blinking).
+  void SetAnimBool(const char* name, bool value);
+  // Both controllers' speed (0 holds the hero's animation still).
+  void SetAnimSpeed(float speed);
 
  private:
-  void PlayingFrame();
-  void DyingFrame();
-  void DetectKeyPress();
-  void SetVerticalVelocity();
-  void UpdateRaycastOrigins();
-  void Move();
-  void HorizontalCollisions();
-  void VerticalCollisions();
-  void CheckGround();
-  void TakeViewEdges();
-  void ClampToView();
-  void MoveCamera();
-  void SetAnimBool(const char* name, bool value);
-  void SetAllLayers(int heroLayer, int stompLayer, int footLayer);
-  void SetColliderShape(float offsetX, float offsetY, float sizeX, float sizeY);
-  void SetUpForm();
-  void SetLevelTimerRunning(bool running);
-  void StartFormChange(PlayerStates changing, const char* animParameter);
-  void StartBlinking();
-  void EndInvincibility();
-  bool CastRay(lp::Vector2 origin, lp::Vector2 direction, lp::LayerMask mask, float* distance);
-  float WaterSpeedCap() const;
-  bool LevelIs(LevelManager::GameStates state) const;
+  friend class HeroForms;
+  friend class HeroInput;
+  friend class HeroJump;
+  friend class HeroLife;
+  friend class HeroMover;
+  friend class HeroView;
+  void PlayingFrame(bool resumed);
+
+  HeroInput input_{*this};
+  HeroJump jump_{*this};
+  HeroMover mover_{*this};
+  HeroView view_{*this};
+  HeroForms forms_{*this};
+  HeroLife life_{*this};
+  // The last frame was a playing one (InGame, no form change).
+  bool wasPlaying_ = false;
+  lp::Animator* effects_ = nullptr;  // on the child "Sprite"
 
   float horizontalRaySpacing = 0, verticalRaySpacing = 0;
   RaycastOrigin raycastOrigins;

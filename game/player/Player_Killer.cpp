@@ -12,13 +12,11 @@ void Player_Killer::Reflect(lp::FieldVisitor& v) {
   v.Field("player", player);
 }
 
-void Player_Killer::Start() {
-  if (!player) player = world()->FindObjectOfType<PlayerController>();
-}
+// The map loader lets no level load without its one hero.
+void Player_Killer::Start() { player = world()->FindObjectOfType<PlayerController>(); }
 
 void Player_Killer::OnTriggerEnter2D(lp::Collider2D* other) {
-  if (!player || !other->gameObject()->CompareTag("Player") || player->isDying) return;
-  player->Starts_Dying();
+  if (other->gameObject()->CompareTag("Player") && !player->isDying) player->Starts_Dying();
 }
 
 }  // namespace leapling

@@ -1,5 +1,7 @@
 #include "game/ui/FadePanel.h"
 
+#include <cassert>
+
 #include "game/level/LevelManager.h"
 #include "platform/core/World.h"
 
@@ -10,12 +12,15 @@ void FadePanel::Reflect(lp::FieldVisitor& v) {
   v.Field("levelManager", levelManager);
 }
 
-void FadePanel::Awake() { levelManager = world()->FindObjectOfType<LevelManager>(); }
+void FadePanel::Awake() {
+  levelManager = world()->FindObjectOfType<LevelManager>();
+  assert(levelManager && "the fade panel lives in a level scene");
+}
 
 void FadePanel::FadeOutComplete() { gameObject()->SetActive(false); }
 
 void FadePanel::FadeInComplete() {
-  if (levelManager) levelManager->fadeCompleted = true;
+  levelManager->fadeCompleted = true;
 }
 
 }  // namespace leapling

@@ -1,7 +1,7 @@
 #pragma once
 // The in-play interface (time, score and coin labels, the on-screen buttons). The end of
-// its fade-in animation starts or resumes play; the first-level tutorial's button, which
-// lives on it, ends the tutorial.
+// its fade-in animation starts or resumes play; the first-level tutorial, which lives on
+// it, ends with its button, the jump key (or the pad's A) or Enter.
 #include "platform/core/Component.h"
 
 namespace leapling {
@@ -16,6 +16,7 @@ class GameUICanvas : public lp::Component {
 
   void Reflect(lp::FieldVisitor& v) override;
   void Awake() override;
+  void LateUpdate() override;
 
   // Animation event at the end of the fade-in: after the ready phase, a pause or the
   // camera slide of a reborn.

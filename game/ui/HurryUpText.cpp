@@ -1,5 +1,7 @@
 #include "game/ui/HurryUpText.h"
 
+#include <cassert>
+
 #include "game/level/LevelManager.h"
 #include "platform/core/World.h"
 
@@ -10,10 +12,13 @@ void HurryUpText::Reflect(lp::FieldVisitor& v) {
   v.Field("levelMan", levelMan);
 }
 
-void HurryUpText::Start() { levelMan = world()->FindObjectOfType<LevelManager>(); }
+void HurryUpText::Start() {
+  levelMan = world()->FindObjectOfType<LevelManager>();
+  assert(levelMan && "the hurry-up sign lives in a level scene");
+}
 
 void HurryUpText::StopFlashing() {
-  if (levelMan) levelMan->HurryUpFlashing = false;
+  levelMan->HurryUpFlashing = false;
   gameObject()->SetActive(false);
 }
 

@@ -1,5 +1,7 @@
 #include "game/ui/PausedPanel.h"
 
+#include <cassert>
+
 #include "game/level/LevelManager.h"
 #include "platform/core/World.h"
 
@@ -10,10 +12,13 @@ void PausedPanel::Reflect(lp::FieldVisitor& v) {
   v.Field("levelMan", levelMan);
 }
 
-void PausedPanel::Awake() { levelMan = world()->FindObjectOfType<LevelManager>(); }
+void PausedPanel::Awake() {
+  levelMan = world()->FindObjectOfType<LevelManager>();
+  assert(levelMan && "the pause panel lives in a level scene");
+}
 
 void PausedPanel::SetPausedCompleted() {
-  if (levelMan) levelMan->pauseCompleted = true;
+  levelMan->pauseCompleted = true;
 }
 
 void PausedPanel::FadeOoutComplete() { gameObject()->SetActive(false); }

@@ -16,6 +16,9 @@ struct AnimationEvent {
   float time = 0;  // seconds from the start of the clip, 0..length
   std::string method;
   MethodArg argument;
+  // The object whose components answer it: a chain of child names below the animator's
+  // object ("GemsIndicator"), or "" for the animator's own object.
+  std::string path;
 };
 
 class AnimationClip {

@@ -2,6 +2,7 @@
 
 #include "platform/anim/ClipReader.h"
 #include "platform/anim/ControllerReader.h"
+#include "platform/core/EngineContext.h"
 #include "platform/data/JsonFile.h"
 
 namespace lp {
@@ -10,10 +11,7 @@ namespace {
 const std::string kFolder = "scenes/animations/";
 }  // namespace
 
-AnimationLibrary& AnimationLibrary::Instance() {
-  static AnimationLibrary library;
-  return library;
-}
+AnimationLibrary& AnimationLibrary::Instance() { return EngineContext::Current().Get<AnimationLibrary>(); }
 
 std::string AnimationLibrary::ClipFile(const std::string& clipName) { return kFolder + clipName + ".clip.json"; }
 

@@ -86,10 +86,20 @@ void Animator::BindTracks() {
     AnimationWarnings::Once(Where() + ": " + clip->file + ": track " + std::to_string(i + 1) + " (" +
                             clip->tracks[i].target.Describe() + ") is skipped: " + problem);
   }
-  for (const AnimationEvent& e : clip->events)
-    if (!ComponentRegistry::Instance().HasMethodOn(*gameObject(), e.method))
-      AnimationWarnings::Once(Where() + ": " + clip->file + ": no component here answers the event method \"" +
+  for (const AnimationEvent& e : clip->events) {
+    GameObject* target = EventTarget(e);
+    if (!target)
+      AnimationWarnings::Once(Where() + ": " + clip->file + ": no child \"" + e.path + "\" for the event method \"" +
                               e.method + "\"");
+    else if (!ComponentRegistry::Instance().HasMethodOn(*target, e.method))
+      AnimationWarnings::Once(Where() + ": " + clip->file + ": no component " +
+                              (e.path.empty() ? "here" : "of \"" + e.path + "\"") + " answers the event method \"" +
+                              e.method + "\"");
+  }
+}
+
+GameObject* Animator::EventTarget(const AnimationEvent& event) const {
+  return event.path.empty() ? gameObject() : gameObject()->FindChild(event.path);
 }
 
 const AnimationClip* Animator::CurrentClip() const {
@@ -153,8 +163,10 @@ bool Animator::RunClip(float dt) {
 }
 
 void Animator::FireEvent(const AnimationEvent& event) {
+  GameObject* target = EventTarget(event);
+  if (!target) return;
   Component* owner = nullptr;
-  if (const auto* method = ComponentRegistry::Instance().FindMethodOn(*gameObject(), event.method, &owner))
+  if (const auto* method = ComponentRegistry::Instance().FindMethodOn(*target, event.method, &owner))
     (*method)(owner, event.argument);
 }
 
@@ -202,6 +214,10 @@ void Animator::Play(const std::string& stateName) {
     return;
   }
   EnterState(*index);
+}
+
+bool Animator::HasState(const std::string& stateName) {
+  return EnsureController() && loaded_->FindState(stateName).has_value();
 }
 
 std::string Animator::CurrentStateName() const {

@@ -45,6 +45,8 @@ class Animator : public Component {
   // Switches to the named state and plays it from its start, also when it is the state
   // already playing. An unknown name is reported once and changes nothing.
   void Play(const std::string& stateName);
+  // Whether the controller (loaded now if it was not yet) has the named state.
+  bool HasState(const std::string& stateName);
 
   // The current state's name, or "" before the controller has loaded.
   std::string CurrentStateName() const;
@@ -71,6 +73,7 @@ class Animator : public Component {
   // False when an event switched the state or the animator off.
   bool RunClip(float dt);
   void FireEvent(const AnimationEvent& event);
+  GameObject* EventTarget(const AnimationEvent& event) const;
   void ApplyPose();
   std::string Where() const;
   void SetParameter(const std::string& name, AnimatorParameter::Type type, float value);

@@ -212,7 +212,7 @@ void ClipReader::ReadVectorKey(const json& value, TrackTarget& target, TrackKey&
 }
 
 AnimationEvent ClipReader::ReadEvent(const json& data, const std::string& where) {
-  AnimationJson::RequireObject(data, where, {"time", "method", "arg"});
+  AnimationJson::RequireObject(data, where, {"time", "method", "arg", "path"});
   if (!data.contains("time") || !data.contains("method")) AnimationJson::Fail(where, "an event needs \"time\" and \"method\"");
   AnimationEvent event;
   event.time = AnimationJson::Number(data["time"], where + ", time");
@@ -222,6 +222,7 @@ AnimationEvent ClipReader::ReadEvent(const json& data, const std::string& where)
   if (!MethodIsRegistered(event.method))
     AnimationJson::Fail(named, "no component class registers a method \"" + event.method + "\"");
   if (data.contains("arg")) event.argument = ReadArgument(data["arg"], named + ", arg");
+  if (data.contains("path")) event.path = AnimationJson::Text(data["path"], named + ", path");
   return event;
 }
 

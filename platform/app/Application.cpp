@@ -84,15 +84,7 @@ bool Application::SetUp(std::string* error) {
   if (!OpenDisplay(error)) return false;
   AudioDevice::Open();
   if (!SetUpInput(error)) return false;
-  RegisterEngineComponents();
-  if (!LoadEngineSettings(error)) return false;
-  try {
-    SceneCatalog::Load();
-  } catch (const LoadError& e) {
-    *error = e.what();
-    return false;
-  }
-  hooks_ = registerGame_();
+  if (!StartEngine(registerGame_, &hooks_, error)) return false;
   world_ = std::make_unique<World>();
   world_->random().Seed(options_.seed.value_or(1));
   SceneCatalog::Install(*world_);

@@ -3,6 +3,8 @@
 #include "platform/anim/AnimationComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/core/AssetPaths.h"
+#include "platform/core/World.h"
+#include "platform/data/SceneCatalog.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/render/RenderComponents.h"
@@ -25,6 +27,19 @@ bool LoadEngineSettings(std::string* error) {
     return false;
   }
   return PhysicsSettings::Load(*physics, error);
+}
+
+bool StartEngine(const std::function<GameHooks()>& registerGame, GameHooks* hooks, std::string* error) {
+  RegisterEngineComponents();
+  if (!LoadEngineSettings(error)) return false;
+  try {
+    SceneCatalog::Load();
+  } catch (const LoadError& e) {
+    *error = e.what();
+    return false;
+  }
+  *hooks = registerGame();
+  return true;
 }
 
 }  // namespace lp

@@ -4,15 +4,20 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/EngineContext.h"
 #include "platform/core/FileHandle.h"
 #include "platform/core/World.h"
+#include "platform/ui/UISystem.h"
 
 namespace lp {
 
 namespace {
+struct SectionList {
+  std::vector<std::pair<std::string, std::function<nlohmann::json()>>> sections;
+};
+
 std::vector<std::pair<std::string, std::function<nlohmann::json()>>>& Sections() {
-  static std::vector<std::pair<std::string, std::function<nlohmann::json()>>> sections;
-  return sections;
+  return EngineContext::Current().Get<SectionList>().sections;
 }
 }  // namespace
 
@@ -30,6 +35,7 @@ nlohmann::json Report::Build(const World& world) {
   report["scene"] = world.activeSceneName();
   report["frames"] = world.clock().frameCount;
   report["activeObjects"] = world.ActiveObjectCount();
+  report["buttons"] = UISystem::ClickableButtonNames(world);
   for (const auto& [name, make] : Sections()) report[name] = make();
   return report;
 }

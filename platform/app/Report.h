@@ -15,7 +15,8 @@ class Report {
   // A section computed at exit; sections appear under their names, in the order added.
   static void AddSection(const std::string& name, std::function<nlohmann::json()> make);
   static void ClearSections();
-  // {"scene", "frames", "activeObjects"} and every section.
+  // {"scene", "frames", "activeObjects", "buttons" (the sorted names an input script's
+  // click reaches now)} and every section.
   static nlohmann::json Build(const World& world);
   // Writes the report to `target` ("-" for standard output); false with `error` set.
   static bool Write(const nlohmann::json& report, const std::string& target, std::string* error);

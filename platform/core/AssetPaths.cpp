@@ -2,13 +2,16 @@
 
 #include <filesystem>
 
+#include "platform/core/EngineContext.h"
+
 namespace lp {
 
 namespace {
-std::vector<std::string>& RootList() {
-  static std::vector<std::string> roots;
-  return roots;
-}
+struct DataRoots {
+  std::vector<std::string> roots;
+};
+
+std::vector<std::string>& RootList() { return EngineContext::Current().Get<DataRoots>().roots; }
 }  // namespace
 
 void AssetPaths::SetRoots(std::vector<std::string> roots) { RootList() = std::move(roots); }

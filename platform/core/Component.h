@@ -36,24 +36,25 @@ class World;
 
 // Declares the class's registered name, lets Instantiate make a fresh copy of it and
 // tells the frame loop which of FixedUpdate, Update and LateUpdate the class (or a base
-// between it and Component) overrides: only those passes visit it. It also counts the
-// live components whose class hears OnTriggerStay2D, so that the physics can skip the
-// stays that nobody hears. Put it in the public part of every component class.
-#define LP_COMPONENT(ClassName)                                                                              \
- public:                                                                                                     \
-  static constexpr const char* kTypeName = #ClassName;                                                       \
-  const char* TypeName() const override { return kTypeName; }                                                \
-  std::unique_ptr<::lp::Component> CreateEmpty() const override {                                            \
-    return std::make_unique<ClassName>();                                                                    \
-  }                                                                                                          \
-  uint8_t FramePasses() const override {                                                                     \
-    return PassesOverriding(&ClassName::FixedUpdate, &ClassName::Update, &ClassName::LateUpdate);            \
-  }                                                                                                          \
-                                                                                                             \
- private:                                                                                                    \
-  ::lp::Component::StayHearing lpStayHearing_{                                                                \
+// between it and Component) overrides: only those passes visit it. Put it in the public
+// part of every component class.
+// It also counts the live components whose class hears OnTriggerStay2D, so that the
+// physics can skip stays that nobody hears.
+#define LP_COMPONENT(ClassName)                                                                    \
+ public:                                                                                           \
+  static constexpr const char* kTypeName = #ClassName;                                             \
+  const char* TypeName() const override { return kTypeName; }                                      \
+  std::unique_ptr<::lp::Component> CreateEmpty() const override {                                  \
+    return std::make_unique<ClassName>();                                                          \
+  }                                                                                                \
+  uint8_t FramePasses() const override {                                                           \
+    return PassesOverriding(&ClassName::FixedUpdate, &ClassName::Update, &ClassName::LateUpdate);  \
+  }                                                                                                \
+                                                                                                   \
+ private:                                                                                          \
+  ::lp::Component::StayHearing lpStayHearing_{                                                      \
       !std::is_same_v<decltype(&ClassName::OnTriggerStay2D), void (::lp::Component::*)(::lp::Collider2D*)>}; \
-                                                                                                             \
+                                                                                                   \
  public:
 
 class Component {
@@ -62,6 +63,7 @@ class Component {
   // The per-frame passes, as bits of FramePasses().
   static constexpr uint8_t kFixedUpdatePass = 1, kUpdatePass = 2, kLateUpdatePass = 4;
   static constexpr uint8_t kAllPasses = kFixedUpdatePass | kUpdatePass | kLateUpdatePass;
+
   // Counts, while it lives, one component whose class overrides OnTriggerStay2D.
   class StayHearing {
    public:
@@ -76,6 +78,7 @@ class Component {
     bool hears_;
     static inline int count_ = 0;
   };
+
   Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;

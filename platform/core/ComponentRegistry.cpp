@@ -1,5 +1,6 @@
 #include "platform/core/ComponentRegistry.h"
 
+#include "platform/core/EngineContext.h"
 #include "platform/core/GameObject.h"
 
 namespace lp {
@@ -24,10 +25,7 @@ const ComponentClass::Invoker* ComponentClass::FindMethod(const std::string& met
   return base ? base->FindMethod(methodName) : nullptr;
 }
 
-ComponentRegistry& ComponentRegistry::Instance() {
-  static ComponentRegistry registry;
-  return registry;
-}
+ComponentRegistry& ComponentRegistry::Instance() { return EngineContext::Current().Get<ComponentRegistry>(); }
 
 ComponentClass& ComponentRegistry::Register(const std::string& name, ComponentClass::Factory factory) {
   auto& slot = classes_[name];

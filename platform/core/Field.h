@@ -4,6 +4,7 @@
 // prefab files, copying in Instantiate, map property overrides and debug dumps.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -81,6 +82,11 @@ struct ComponentAccess {
   const char* className = "";
 };
 
+// The inclusive bounds a number field accepts from data.
+struct FieldRange {
+  double min, max;
+};
+
 // One field of one component: its kind and where it lives.
 struct FieldRef {
   FieldRef(FieldKind k, void* p = nullptr) : kind(k), ptr(p) {}
@@ -89,6 +95,15 @@ struct FieldRef {
   const EnumNames* enumNames = nullptr;     // for Enum (ptr points to an int-sized enum)
   std::shared_ptr<ComponentAccess> component;  // for ComponentRef
   std::shared_ptr<ArrayAccess> array;       // for Array
+  // An ObjectRef or ComponentRef that a scene must fill: left empty once a scene (with
+  // its prefabs and map) is built, it is a load error naming the file, object and field.
+  bool required = false;
+  // An ObjectRef or ComponentRef that a scene must fill while another field of the same
+  // component, this bool, is true once the scene is built (a smart enemy's limits).
+  const bool* requiredWhen = nullptr;
+  const char* requiredWhenName = "";
+  // For Int and Float: a value from data outside it is a load error.
+  std::optional<FieldRange> range;
 
   template <class T>
   T& As() const { return *static_cast<T*>(ptr); }
@@ -147,6 +162,33 @@ class FieldVisitor {
 
   template <class T>
   void Field(const char* name, T& value) { Visit(name, MakeFieldRef(value)); }
+
+  // A reference that the scene data must fill (wiring, not something found at run time).
+  template <class T>
+  void Required(const char* name, T*& reference) {
+    FieldRef f = MakeFieldRef(reference);
+    f.required = true;
+    Visit(name, f);
+  }
+
+  // A reference that the scene data must fill when the bool field `conditionName`
+  // (`condition`, of the same component) is true.
+  template <class T>
+  void RequiredWhen(const char* name, T*& reference, const bool& condition, const char* conditionName) {
+    FieldRef f = MakeFieldRef(reference);
+    f.requiredWhen = &condition;
+    f.requiredWhenName = conditionName;
+    Visit(name, f);
+  }
+
+  // A number that data may set only within [range.min, range.max].
+  template <class T>
+    requires std::is_same_v<T, int> || std::is_same_v<T, float>
+  void Field(const char* name, T& value, FieldRange range) {
+    FieldRef f = MakeFieldRef(value);
+    f.range = range;
+    Visit(name, f);
+  }
 
   // An enum class field stored as its int value and written in data by name.
   template <class E>

@@ -90,6 +90,14 @@ inline float MoveTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;
   return current + (target > current ? maxDelta : -maxDelta);
 }
+// A point moved straight toward `target` by at most `maxDistance` (>= 0), in the plane:
+// z is carried along with x and y.
+inline Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance) {
+  Vector3 step = target - current;
+  float length = std::sqrt(step.x * step.x + step.y * step.y + step.z * step.z);
+  if (length <= maxDistance || length == 0.f) return target;
+  return current + step * (maxDistance / length);
+}
 // True when two floats are equal up to a few units of rounding.
 inline bool Approximately(float a, float b) {
   return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1.1920929e-7f * 8.f);

@@ -71,6 +71,16 @@ std::string AssetName(const json& v, const std::string& where, const char* kind)
   return v.get<std::string>();
 }
 
+std::string PlainNumber(double v) {
+  json number = v == static_cast<double>(static_cast<long long>(v)) ? json(static_cast<long long>(v)) : json(v);
+  return number.dump();
+}
+
+void CheckRange(const FieldRef& field, double v, const std::string& where, const json& got) {
+  if (field.range && !(v >= field.range->min && v <= field.range->max))
+    Fail(where, "a number from " + PlainNumber(field.range->min) + " to " + PlainNumber(field.range->max), got);
+}
+
 MethodArg ParseArgument(const json& v, const std::string& where) {
   if (v.is_null()) return std::monostate{};
   if (IsInt(v)) return v.get<int>();
@@ -108,9 +118,13 @@ void FieldJson::Apply(const FieldRef& field, const json& value, const std::strin
       break;
     case FieldKind::Int:
       if (!IsInt(value)) Fail(where, "a whole number from " + std::to_string(INT32_MIN) + " to " + std::to_string(INT32_MAX), value);
+      CheckRange(field, value.get<double>(), where, value);
       field.As<int>() = value.get<int>();
       break;
-    case FieldKind::Float: field.As<float>() = Number(value, where, "a number"); break;
+    case FieldKind::Float:
+      field.As<float>() = Number(value, where, "a number");
+      CheckRange(field, field.As<float>(), where, value);
+      break;
     case FieldKind::String:
       if (!value.is_string()) Fail(where, "a string", value);
       field.As<std::string>() = value.get<std::string>();

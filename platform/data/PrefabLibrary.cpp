@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/core/EngineContext.h"
 #include "platform/core/World.h"
 #include "platform/data/JsonFile.h"
 #include "platform/data/SceneBuilder.h"
@@ -11,14 +12,12 @@
 namespace lp {
 
 namespace {
-std::map<std::string, std::unique_ptr<GameObject>>& Cache() {
-  static std::map<std::string, std::unique_ptr<GameObject>> cache;
-  return cache;
-}
-std::vector<std::string>& LoadingStack() {
-  static std::vector<std::string> stack;
-  return stack;
-}
+struct PrefabState {
+  std::map<std::string, std::unique_ptr<GameObject>> cache;
+  std::vector<std::string> loadingStack;
+};
+std::map<std::string, std::unique_ptr<GameObject>>& Cache() { return EngineContext::Current().Get<PrefabState>().cache; }
+std::vector<std::string>& LoadingStack() { return EngineContext::Current().Get<PrefabState>().loadingStack; }
 }  // namespace
 
 const GameObject& PrefabLibrary::Get(const std::string& name) {
@@ -33,7 +32,7 @@ const GameObject& PrefabLibrary::Get(const std::string& name) {
   try {
     SceneBuilder builder(relative);
     builder.AddNode(JsonFile::Read(path), nullptr);
-    auto roots = builder.Finish();
+    auto roots = builder.FinishTemplate();
     stack.pop_back();
     return *(cache[name] = std::move(roots.front()));
   } catch (...) {

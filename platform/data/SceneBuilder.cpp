@@ -1,5 +1,6 @@
 #include "platform/data/SceneBuilder.h"
 
+#include <map>
 #include <utility>
 
 #include "platform/core/ComponentRegistry.h"
@@ -31,7 +32,7 @@ std::string FieldNames(const FieldList& fields) {
 }
 }  // namespace
 
-SceneBuilder::SceneBuilder(std::string sourceName) : sourceName_(std::move(sourceName)) {}
+SceneBuilder::SceneBuilder(std::string sourceName) : sourceName_(std::move(sourceName)), currentSource_(sourceName_) {}
 
 SceneBuilder::BlameScope::BlameScope(SceneBuilder& builder, std::string where, std::string blamedPath)
     : builder_(builder),
@@ -57,6 +58,7 @@ void SceneBuilder::AddDocument(const json& document) {
 GameObject* SceneBuilder::Attach(std::unique_ptr<GameObject> object, GameObject* parent) {
   if (parent) return parent->AddChild(std::move(object));
   roots_.push_back(std::move(object));
+  rootSources_.push_back(currentSource_);
   return roots_.back().get();
 }
 
@@ -110,10 +112,14 @@ void SceneBuilder::ApplyNode(GameObject& object, const json& node) {
   if (const json& t = Member(node, "transform"); !t.is_null()) ApplyTransform(object, t, Where(path));
   if (const json& components = Member(node, "components"); !components.is_null()) {
     if (!components.is_array()) throw LoadError(Where(path) + ": components must be a list");
+    // The k-th entry of a type sets the k-th component of that type, so an object can
+    // carry two animators, and a prefab instance reaches either of its own.
+    std::map<std::string, int> entriesOfType;
     for (const auto& c : components) {
       if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
         throw LoadError(Where(path) + ": each component needs a \"type\"");
-      ApplyFields(ComponentOfType(object, c["type"].get<std::string>(), path), c, path);
+      const std::string type = c["type"].get<std::string>();
+      ApplyFields(ComponentOfType(object, type, entriesOfType[type]++, path), c, path);
     }
   }
   if (const json& overrides = Member(node, "overrides"); !overrides.is_null()) {
@@ -162,9 +168,10 @@ void SceneBuilder::ApplyTransform(GameObject& object, const json& t, const std::
   }
 }
 
-Component& SceneBuilder::ComponentOfType(GameObject& object, const std::string& type, const std::string& objectPath) {
+Component& SceneBuilder::ComponentOfType(GameObject& object, const std::string& type, int index,
+                                         const std::string& objectPath) {
   for (const auto& c : object.components())
-    if (type == c->TypeName()) return *c;
+    if (type == c->TypeName() && index-- == 0) return *c;
   const ComponentClass* cls = ComponentRegistry::Instance().Find(type);
   if (!cls) throw LoadError(Where(objectPath) + ": unknown component type '" + type + "'");
   return *object.AddComponent(cls->Create());
@@ -194,19 +201,22 @@ void SceneBuilder::ApplyFields(Component& component, const json& fields, const s
 }
 
 namespace {
-Component* FindInTree(const GameObject& object, const std::string& typeName) {
+void CollectInTree(const GameObject& object, const std::string& typeName, std::vector<Component*>& found) {
   for (const auto& c : object.components())
-    if (typeName == c->TypeName()) return c.get();
-  for (const auto& child : object.children())
-    if (Component* c = FindInTree(*child, typeName)) return c;
-  return nullptr;
+    if (typeName == c->TypeName()) found.push_back(c.get());
+  for (const auto& child : object.children()) CollectInTree(*child, typeName, found);
 }
 }  // namespace
 
 Component* SceneBuilder::FindComponentOfType(const std::string& typeName) const {
-  for (const auto& r : roots_)
-    if (Component* c = FindInTree(*r, typeName)) return c;
-  return nullptr;
+  std::vector<Component*> found = FindComponentsOfType(typeName);
+  return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Component*> SceneBuilder::FindComponentsOfType(const std::string& typeName) const {
+  std::vector<Component*> found;
+  for (const auto& r : roots_) CollectInTree(*r, typeName, found);
+  return found;
 }
 
 GameObject* SceneBuilder::FindRoot(const std::string& path) const {
@@ -273,9 +283,40 @@ void SceneBuilder::Resolve(const PendingReference& ref) {
   }
 }
 
-std::vector<std::unique_ptr<GameObject>> SceneBuilder::Finish() {
+void SceneBuilder::ResolveAll() {
   for (const auto& ref : references_) Resolve(ref);
   references_.clear();
+}
+
+void SceneBuilder::CheckRequired(const GameObject& object, const std::string& source) const {
+  for (const auto& component : object.components()) {
+    FieldList fields;
+    component->Reflect(fields);
+    for (const auto& [name, field] : fields.entries) {
+      const bool conditional = !field.required && field.requiredWhen && *field.requiredWhen;
+      if (!field.required && !conditional) continue;
+      bool empty = field.kind == FieldKind::ObjectRef      ? field.As<GameObject*>() == nullptr
+                   : field.kind == FieldKind::ComponentRef ? field.component->get() == nullptr
+                                                           : false;
+      if (empty)
+        throw LoadError(source + ": object '" + object.Path() + "', " + component->TypeName() + "." + name +
+                        ": required" + (conditional ? std::string(" when ") + field.requiredWhenName : "") +
+                        ", but nothing is wired to it");
+    }
+  }
+  for (const auto& child : object.children()) CheckRequired(*child, source);
+}
+
+std::vector<std::unique_ptr<GameObject>> SceneBuilder::Finish() {
+  ResolveAll();
+  for (size_t i = 0; i < roots_.size(); ++i) CheckRequired(*roots_[i], rootSources_[i]);
+  rootSources_.clear();
+  return std::move(roots_);
+}
+
+std::vector<std::unique_ptr<GameObject>> SceneBuilder::FinishTemplate() {
+  ResolveAll();
+  rootSources_.clear();
   return std::move(roots_);
 }
 

@@ -36,6 +36,10 @@ class SceneBuilder {
   };
 
   const std::string& sourceName() const { return sourceName_; }
+  // The file that the roots added from now on come from, for messages (a map built into
+  // a scene names itself); sourceName() until set.
+  const std::string& currentSource() const { return currentSource_; }
+  void SetCurrentSource(std::string name) { currentSource_ = std::move(name); }
 
   // Builds every node of a scene document {"objects": [...]} as a root.
   void AddDocument(const nlohmann::json& document);
@@ -49,8 +53,9 @@ class SceneBuilder {
   // Sets fields of `component` from {"field": value, ...}; "type" and "enabled" are
   // handled here too. `objectPath` names the object in error messages.
   void ApplyFields(Component& component, const nlohmann::json& fields, const std::string& objectPath);
-  // The first component of `type` on `object`, added when there is none.
-  Component& ComponentOfType(GameObject& object, const std::string& type, const std::string& objectPath);
+  // The component of `type` on `object` that comes `index`-th (from 0) among those of
+  // its type, added when there are not that many.
+  Component& ComponentOfType(GameObject& object, const std::string& type, int index, const std::string& objectPath);
 
   // Map loaders name objects by number; a reference written as that number finds it.
   void RegisterObjectId(int id, GameObject* object) { objectIds_[id] = object; }
@@ -58,9 +63,15 @@ class SceneBuilder {
   // The first component of class `typeName` in the trees built so far (depth first, in
   // file order), or null; lets a map loader reach the shell's components.
   Component* FindComponentOfType(const std::string& typeName) const;
+  // Every component of class `typeName` in the trees built so far, in that order.
+  std::vector<Component*> FindComponentsOfType(const std::string& typeName) const;
 
-  // Resolves every reference, checks every method call, and hands over the roots.
+  // Resolves every reference, checks every method call and every required reference
+  // (FieldVisitor::Required), and hands over the roots of a scene.
   std::vector<std::unique_ptr<GameObject>> Finish();
+  // The same for a prefab: its required references are filled where it is placed, so
+  // they are checked in the scene that places it.
+  std::vector<std::unique_ptr<GameObject>> FinishTemplate();
 
  private:
   struct PendingReference {
@@ -75,10 +86,14 @@ class SceneBuilder {
   void Resolve(const PendingReference& ref);
   GameObject* Attach(std::unique_ptr<GameObject> object, GameObject* parent);
   std::string Where(const std::string& objectPath) const;
+  void ResolveAll();
+  void CheckRequired(const GameObject& object, const std::string& source) const;
 
   std::string sourceName_;
   std::string blame_, blamedPath_;
+  std::string currentSource_;
   std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<std::string> rootSources_;  // the file each root came from
   std::vector<PendingReference> references_;
   std::unordered_map<int, GameObject*> objectIds_;
 };

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "platform/core/EngineContext.h"
 #include "platform/data/JsonFile.h"
+#include "platform/data/SceneBuilder.h"
 
 namespace lp {
 
@@ -12,10 +14,7 @@ struct CatalogState {
   std::vector<SceneEntry> extras;
   SceneCatalog::MapLoader mapLoader;
 };
-CatalogState& State() {
-  static CatalogState state;
-  return state;
-}
+CatalogState& State() { return EngineContext::Current().Get<CatalogState>(); }
 }  // namespace
 
 namespace {

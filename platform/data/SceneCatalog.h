@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "platform/core/World.h"
-#include "platform/data/SceneBuilder.h"
 
 namespace lp {
+
+class SceneBuilder;
 
 struct SceneEntry {
   std::string name;

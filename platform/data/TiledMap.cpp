@@ -4,12 +4,17 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/World.h"
 #include "platform/data/JsonFile.h"
+#include "platform/data/MapProperties.h"
+#include "platform/data/SceneBuilder.h"
 #include "platform/data/SvgSize.h"
+#include "platform/data/TileLayerNodes.h"
 #include "platform/data/TileMerger.h"
 #include "platform/data/TiledProperties.h"
 #include "platform/data/TiledTileset.h"
@@ -48,8 +53,7 @@ class MapBuild {
     layerCount_ = CountLayers(map["layers"]);
     CollectObjectIds(map["layers"]);
     BuildLayers(map["layers"], "");
-    if (options_.applyMapProperties)
-      options_.applyMapProperties(builder_, TiledProperties::Read(map, mapName_ + ": map"), mapName_);
+    MapProperties::Apply(builder_, TiledProperties::Read(map, mapName_ + ": map"), options_.mapProperties, mapName_);
   }
 
  private:
@@ -74,6 +78,7 @@ class MapBuild {
     height_ = V::Int(map, "height", 1, V::kMaxMapSide, mapName_);
     tileWidth_ = static_cast<float>(V::Int(map, "tilewidth", 1, V::kMaxTilePx, mapName_));
     tileHeight_ = static_cast<float>(V::Int(map, "tileheight", 1, V::kMaxTilePx, mapName_));
+    parallaxOriginX_ = static_cast<float>(V::Number(map, "parallaxoriginx", 0, mapName_)) / tileWidth_;
     if (static_cast<int64_t>(width_) * height_ > V::kMaxMapTiles)
       throw LoadError(mapName_ + ": the map has more than " + std::to_string(V::kMaxMapTiles) + " tiles");
     if (!map.contains("layers") || !map["layers"].is_array()) throw LoadError(mapName_ + ": no \"layers\" list");
@@ -191,6 +196,7 @@ class MapBuild {
     bool layerSolid = TiledProperties::Bool(properties, "solid", false);
     bool neverSolid = properties.contains("solid") && !layerSolid;
     std::vector<bool> solid(gids.size(), false);
+    TileLayerNodes nodes(height_);
     for (int row = 0; row < height_; ++row)
       for (int column = 0; column < width_; ++column) {
         size_t i = static_cast<size_t>(row) * width_ + column;
@@ -198,36 +204,25 @@ class MapBuild {
         std::string cellWhere = where + ", tile at column " + std::to_string(column) + " row " + std::to_string(row);
         const TiledTileset::Tile* tile = FindTile(gids[i], cellWhere);
         solid[i] = !neverSolid && (layerSolid || tile->solid);
-        if (drawn) AddTileSprite(*tile, gids[i], column, row, sorting, root, cellWhere);
+        if (drawn) AddTile(nodes, *tile, gids[i], column, row, cellWhere);
       }
-    AddColliders(TileMerger::Merge(solid, width_, height_), root, where);
+    TileLayerNodes::Components components = TileComponents();
+    for (const json& chunk : nodes.ChunkNodes(components, sorting)) AddNode(chunk, root, where);
+    for (const json& box : TileLayerNodes::ColliderNodes(TileMerger::Merge(solid, width_, height_), height_, components))
+      AddNode(box, root, where);
   }
 
-  void AddTileSprite(const TiledTileset::Tile& tile, uint32_t gid, int column, int row, int sorting, GameObject* root,
-                     const std::string& where) {
+  TileLayerNodes::Components TileComponents() const {
+    return {options_.tilesComponent, options_.sortingField, options_.colliderComponent, options_.colliderSizeField,
+            options_.groundLayer};
+  }
+
+  void AddTile(TileLayerNodes& nodes, const TiledTileset::Tile& tile, uint32_t gid, int column, int row,
+               const std::string& where) const {
     if (tile.sprite.empty()) throw LoadError(where + ": the tile has no image");
     float w = tile.widthPx > 0 ? tile.widthPx / tileWidth_ : 1.f;
     float h = tile.heightPx > 0 ? tile.heightPx / tileHeight_ : 1.f;
-    Vector2 bottomLeft{static_cast<float>(column), static_cast<float>(height_ - 1 - row)};
-    json node = {{"name", "Tile"},
-                 {"transform",
-                  {{"position", {bottomLeft.x + options_.spritePivot.x * w, bottomLeft.y + options_.spritePivot.y * h}},
-                   {"scale", {gid & kFlipHorizontal ? -1 : 1, gid & kFlipVertical ? -1 : 1}}}},
-                 {"components", json::array({SpriteComponent(tile.sprite, sorting)})}};
-    AddNode(node, root, where);
-  }
-
-  void AddColliders(const std::vector<TileMerger::Box>& boxes, GameObject* root, const std::string& where) {
-    for (const auto& box : boxes) {
-      float cx = box.column + box.width * 0.5f;
-      float cy = height_ - box.row - box.height * 0.5f;
-      json node = {{"name", "Collider"},
-                   {"layer", options_.groundLayer},
-                   {"transform", {{"position", {cx, cy}}}},
-                   {"components", json::array({{{"type", options_.colliderComponent},
-                                                {options_.colliderSizeField, {box.width, box.height}}}})}};
-      AddNode(node, root, where);
-    }
+    nodes.AddTile(column, row, tile.sprite, {w, h}, options_.spritePivot, gid & kFlipHorizontal, gid & kFlipVertical);
   }
 
   // Tiled writes the image's size only since 1.8.x; older files get it from the SVG.
@@ -251,13 +246,20 @@ class MapBuild {
     double offsetX = V::Number(layer, "offsetx", 0, where), offsetY = V::Number(layer, "offsety", 0, where);
     float left = static_cast<float>(offsetX) / tileWidth_;
     float bottom = height_ - static_cast<float>(offsetY) / tileHeight_ - h;
-    GameObject* root = AddNode({{"name", name}}, nullptr, where);
     bool repeat = V::Bool(layer, "repeatx", false, where) || TiledProperties::Bool(properties, "repeatx", false);
     // Whole copies are counted: a float stepped by the width stalls once it is large.
     double copies = repeat ? std::max(1.0, std::ceil((width_ - static_cast<double>(left)) / w)) : 1.0;
     if (!(copies <= kMaxImageCopies))
       throw LoadError(where + ": the image would repeat more than " + std::to_string(kMaxImageCopies) +
                       " times across the map");
+    GameObject* root = nullptr;
+    if (options_.stripComponent.empty()) {
+      root = AddNode({{"name", name}}, nullptr, where);
+    } else {
+      // Enough pieces to cover the view while one of them is moved on.
+      copies = std::min(copies, std::ceil(static_cast<double>(options_.viewWidth) / w) + 2);
+      root = AddNode(StripNode(layer, name, w, repeat, where), nullptr, where);
+    }
     for (int copy = 0; copy < static_cast<int>(copies); ++copy) {
       float x = left + static_cast<float>(copy) * w;
       json node = {{"name", "Image"},
@@ -265,6 +267,25 @@ class MapBuild {
                    {"components", json::array({SpriteComponent(sprite, sorting)})}};
       AddNode(node, root, where);
     }
+  }
+
+  // The strip's own object. A strip follows the camera's whole x times its share in its
+  // first frame; placed that much to the left of the map's parallax origin, it shows
+  // where Tiled shows the layer when the camera is at the origin.
+  json StripNode(const json& layer, const std::string& name, float pieceWidth, bool repeat,
+                 const std::string& where) const {
+    double factor = V::Number(layer, "parallaxx", 1, where);
+    if (!(factor >= 0 && factor <= 1))
+      throw LoadError(where + ": parallaxx must be from 0 to 1 (the camera never scrolls back), got " +
+                      std::to_string(factor));
+    float share = static_cast<float>(1 - factor);
+    json strip = {{"type", options_.stripComponent},
+                  {options_.stripLengthField, pieceWidth},
+                  {options_.stripParallaxField, share}};
+    if (!repeat) strip[options_.stripViewZoneField] = -1e30;
+    return {{"name", name},
+            {"transform", {{"position", {-parallaxOriginX_ * share, 0}}}},
+            {"components", json::array({strip})}};
   }
 
   void BuildObjectLayer(const json& layer, const std::string& where) {
@@ -325,7 +346,7 @@ class MapBuild {
       std::string path, type, field;
       if (dot == std::string::npos) {
         field = key;
-        type = ComponentWithField(object, field, where);
+        std::tie(path, type) = ComponentWithField(object, field, where);
       } else {
         field = key.substr(dot + 1);
         std::string target = key.substr(0, dot);
@@ -343,14 +364,28 @@ class MapBuild {
     }
   }
 
-  std::string ComponentWithField(GameObject& object, const std::string& field, const std::string& where) const {
+  // The first component with that field in the prefab: on its root, then on its
+  // descendants depth first (a block's settings sit on its bump trigger, an enemy's on
+  // the enemy below its body), as its path from the root and its class.
+  std::pair<std::string, std::string> ComponentWithField(GameObject& object, const std::string& field,
+                                                         const std::string& where) const {
+    if (auto found = FindComponentWithField(object, field, "")) return *found;
+    throw LoadError(where + ": property " + Quoted(field) + ": no component of the prefab has that field (write Type.field "
+                    "to add a component or reach a child)");
+  }
+
+  static std::optional<std::pair<std::string, std::string>> FindComponentWithField(const GameObject& object,
+                                                                                  const std::string& field,
+                                                                                  const std::string& path) {
     for (const auto& component : object.components()) {
       FieldList list;
       component->Reflect(list);
-      if (list.Find(field)) return component->TypeName();
+      if (list.Find(field)) return std::make_pair(path, std::string(component->TypeName()));
     }
-    throw LoadError(where + ": property " + Quoted(field) + ": no component of the prefab has that field (write Type.field "
-                    "to add a component or reach a child)");
+    for (const auto& child : object.children())
+      if (auto found = FindComponentWithField(*child, field, path.empty() ? child->name : path + "/" + child->name))
+        return found;
+    return std::nullopt;
   }
 
   SceneBuilder& builder_;
@@ -360,14 +395,18 @@ class MapBuild {
   std::vector<TiledTileset> tilesets_;
   int width_ = 0, height_ = 0;
   float tileWidth_ = 64, tileHeight_ = 64;
+  float parallaxOriginX_ = 0;  // units
   int layerCount_ = 0, layerIndex_ = 0;
   std::set<int> objectIds_;
 };
 }  // namespace
 
 void TiledMap::Build(SceneBuilder& builder, const std::string& mapPath, const Options& options) {
+  std::string scene = builder.currentSource();
+  builder.SetCurrentSource(mapPath);
   try {
     MapBuild(builder, mapPath, options).Run();
+    builder.SetCurrentSource(scene);
   } catch (const nlohmann::json::exception& e) {
     // A value of the wrong kind somewhere the checks above do not look (a name that is a
     // number, say): still a bad map, not a crash.

@@ -1,6 +1,9 @@
 #include "platform/input/Input.h"
 
 #include <algorithm>
+#include <iterator>
+
+#include "platform/core/EngineContext.h"
 
 namespace lp {
 
@@ -14,7 +17,10 @@ constexpr ActionInfo kActions[] = {
     {Action::Left, "left", Key::Left},     {Action::Right, "right", Key::Right},
     {Action::Jump, "jump", Key::Space},    {Action::Shoot, "shoot", Key::Z},
     {Action::Back, "back", Key::Escape},   {Action::Screenshot, "screenshot", Key::A},
+    {Action::Up, "up", Key::Up},           {Action::Down, "down", Key::Down},
+    {Action::Confirm, "confirm", Key::Enter},
 };
+static_assert(std::size(kActions) == static_cast<size_t>(Action::Count), "one entry per action, in order");
 
 std::optional<Action> ActionForKey(Key k) {
   for (const auto& a : kActions)
@@ -71,9 +77,6 @@ void InputState::NotifyClicked(const std::string& objectName) {
   if (observer_) observer_(InputEvent{InputEvent::Type::Click, Action::Left, objectName});
 }
 
-InputState& Input::State() {
-  static InputState state;
-  return state;
-}
+InputState& Input::State() { return EngineContext::Current().Get<InputState>(); }
 
 }  // namespace lp

@@ -17,8 +17,9 @@ namespace lp {
 
 enum class Key { Escape, Left, Right, Up, Down, Space, Z, A, Enter, F11, Count };
 
-// The logical inputs of play; each is bound to one key.
-enum class Action { Left, Right, Jump, Shoot, Back, Screenshot, Count };
+// The logical inputs; each is bound to one key. Up, Down and Confirm (Enter) move and
+// press the interface's focus; the arrows and jump do too while a screen shows buttons.
+enum class Action { Left, Right, Jump, Shoot, Back, Screenshot, Up, Down, Confirm, Count };
 
 const char* ActionName(Action a);                              // "left", "right", "jump", ...
 std::optional<Action> ActionFromName(const std::string& name);
@@ -52,6 +53,12 @@ class InputState {
   bool GetKey(Key key) const { return held_[Index(key)]; }
   bool GetKeyDown(Key key) const { return wentDown_[Index(key)]; }
   bool GetKeyUp(Key key) const { return wentUp_[Index(key)]; }
+  // The interface took this frame's press of `key`: game code no longer sees it go down.
+  void ConsumeKeyDown(Key key) { wentDown_[Index(key)] = false; }
+  // While blocked (a full-screen video shows) game code sees every key up and no edges;
+  // the engine's own readers of this state still see the keys.
+  void SetGameInputBlocked(bool blocked) { gameInputBlocked_ = blocked; }
+  bool gameInputBlocked() const { return gameInputBlocked_; }
 
   void PushPointer(const PointerEvent& e) { pointerEvents_.push_back(e); }
   // The interface takes the frame's pointer events once.
@@ -70,17 +77,18 @@ class InputState {
   bool held_[kKeys] = {};
   bool wentDown_[kKeys] = {};
   bool wentUp_[kKeys] = {};
+  bool gameInputBlocked_ = false;
   std::vector<PointerEvent> pointerEvents_;
   std::vector<std::string> clicks_;
   std::function<void(const InputEvent&)> observer_;
 };
 
-// The program's input, for game code.
+// The program's input, for game code: nothing while game input is blocked.
 struct Input {
   static InputState& State();
-  static bool GetKey(Key key) { return State().GetKey(key); }
-  static bool GetKeyDown(Key key) { return State().GetKeyDown(key); }
-  static bool GetKeyUp(Key key) { return State().GetKeyUp(key); }
+  static bool GetKey(Key key) { return !State().gameInputBlocked() && State().GetKey(key); }
+  static bool GetKeyDown(Key key) { return !State().gameInputBlocked() && State().GetKeyDown(key); }
+  static bool GetKeyUp(Key key) { return !State().gameInputBlocked() && State().GetKeyUp(key); }
 };
 
 }  // namespace lp

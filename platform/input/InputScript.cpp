@@ -53,7 +53,7 @@ class LineParser {
     if (!extra.empty()) Fail("unexpected \"" + extra + "\" after the input name");
     auto action = ActionFromName(name);
     if (!action)
-      Fail("unknown input name \"" + name + "\" (expected left, right, jump, shoot, back or screenshot)");
+      Fail("unknown input name \"" + name + "\" (expected left, right, jump, shoot, back, screenshot, up, down or confirm)");
     input.event = InputEvent{verb == "press" ? InputEvent::Type::Press : InputEvent::Type::Release, *action, {}};
     return input;
   }

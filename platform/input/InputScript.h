@@ -10,7 +10,7 @@
 //
 // FRAME counts frames from 0: events of frame N are fed after N frames have been
 // stepped, just before the next. Frames never go backwards. NAME is one of left, right,
-// jump, shoot, back, screenshot; an object name is the rest of the line.
+// jump, shoot, back, screenshot, up, down, confirm; an object name is the rest of the line.
 #include <cstdint>
 #include <stdexcept>
 #include <string>

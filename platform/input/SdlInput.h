@@ -11,8 +11,9 @@ bool StartGamepads();
 // Closes the gamepads (call before SDL_Quit).
 void StopGamepads();
 // Keyboard keys, gamepad buttons and stick, gamepads coming and going, and focus loss.
-// Gamepad: d-pad and left stick move left and right, A jumps, X or B shoots, Start or
-// Back is the back key.
+// Gamepad: d-pad and left stick move left and right (the d-pad also up and down through
+// menus), A jumps (and presses the focused button), X shoots, B, Start or Back is the
+// back key.
 void FeedSdlEvent(const SDL_Event& event);
 // Rumbles every open gamepad; strength in [0, 1], duration in milliseconds. True when
 // one did.

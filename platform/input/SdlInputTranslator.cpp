@@ -36,8 +36,8 @@ std::optional<Key> KeyForButton(int button) {
     case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
     case SDL_CONTROLLER_BUTTON_A: return KeyFor(Action::Jump);
-    case SDL_CONTROLLER_BUTTON_X:
-    case SDL_CONTROLLER_BUTTON_B: return KeyFor(Action::Shoot);
+    case SDL_CONTROLLER_BUTTON_X: return KeyFor(Action::Shoot);
+    case SDL_CONTROLLER_BUTTON_B:
     case SDL_CONTROLLER_BUTTON_START:
     case SDL_CONTROLLER_BUTTON_BACK: return KeyFor(Action::Back);
     default: return std::nullopt;

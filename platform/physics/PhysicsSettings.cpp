@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/AssetPaths.h"
+#include "platform/core/EngineContext.h"
 #include "platform/core/FileHandle.h"
 #include "platform/core/Layers.h"
 #include "platform/core/World.h"
@@ -95,10 +96,7 @@ std::optional<std::string> FindFile(const std::string& path) {
 
 }  // namespace
 
-PhysicsSettings& PhysicsSettings::Current() {
-  static PhysicsSettings settings;
-  return settings;
-}
+PhysicsSettings& PhysicsSettings::Current() { return EngineContext::Current().Get<PhysicsSettings>(); }
 
 std::array<uint32_t, PhysicsSettings::kLayerCount> PhysicsSettings::AllMeet() {
   std::array<uint32_t, kLayerCount> all;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/EngineContext.h"
+
 namespace lp {
 
 namespace {
@@ -13,10 +15,11 @@ struct Entry {
   OverlayPasses::Pass pass;
 };
 
-std::vector<Entry>& Entries() {
-  static std::vector<Entry> entries;
-  return entries;
-}
+struct PassList {
+  std::vector<Entry> entries;
+};
+
+std::vector<Entry>& Entries() { return EngineContext::Current().Get<PassList>().entries; }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/core/AssetPaths.h"
+#include "platform/core/EngineContext.h"
 #include "platform/core/World.h"
 #include "platform/data/JsonFile.h"
 
@@ -20,10 +21,7 @@ struct LayerTable {
   std::set<std::string> warned;
 };
 
-LayerTable& Table() {
-  static LayerTable table;
-  return table;
-}
+LayerTable& Table() { return EngineContext::Current().Get<LayerTable>(); }
 
 std::vector<std::string> ReadNames() {
   auto path = AssetPaths::Resolve(kFile);

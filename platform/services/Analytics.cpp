@@ -3,6 +3,7 @@
 #include <iostream>
 #include <optional>
 
+#include "platform/core/EngineContext.h"
 #include "platform/core/FileHandle.h"
 #include "platform/store/UserDataFolder.h"
 
@@ -17,10 +18,7 @@ struct AnalyticsState {
   bool fileTried = false;
 };
 
-AnalyticsState& State() {
-  static AnalyticsState state;
-  return state;
-}
+AnalyticsState& State() { return EngineContext::Current().Get<AnalyticsState>(); }
 
 // Opens the output file once; events go to memory only when it cannot be opened. The
 // log lives in the player's data folder, so a link planted there is refused.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "platform/core/EngineContext.h"
 #include "platform/input/SdlInput.h"
 #include "platform/store/UserDataFolder.h"
 
@@ -28,10 +29,7 @@ struct DeviceState {
   int targetFrameRate = -1;
 };
 
-DeviceState& State() {
-  static DeviceState state;
-  return state;
-}
+DeviceState& State() { return EngineContext::Current().Get<DeviceState>(); }
 
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
   if (text.size() < prefix.size()) return false;

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/EngineContext.h"
 #include "platform/core/FileHandle.h"
 #include "platform/core/Printable.h"
 
@@ -78,10 +79,7 @@ KeyValueStore::~KeyValueStore() {
   if (dirty_) Flush();
 }
 
-KeyValueStore& KeyValueStore::Shared() {
-  static KeyValueStore store;
-  return store;
-}
+KeyValueStore& KeyValueStore::Shared() { return EngineContext::Current().Get<KeyValueStore>(); }
 
 bool KeyValueStore::IsValidKey(const std::string& key) {
   if (key.empty() || key[0] == '#') return false;

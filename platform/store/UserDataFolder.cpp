@@ -4,14 +4,17 @@
 
 #include <filesystem>
 
+#include "platform/core/EngineContext.h"
+
 namespace lp {
 
 namespace {
 
-std::string& OverrideFolder() {
-  static std::string folder;
-  return folder;
-}
+struct FolderOverride {
+  std::string folder;
+};
+
+std::string& OverrideFolder() { return EngineContext::Current().Get<FolderOverride>().folder; }
 
 std::string PreferencePath() {
   char* path = SDL_GetPrefPath("Leapling", "Leapling");

@@ -12,6 +12,8 @@ namespace lp {
 void Button::Reflect(FieldVisitor& v) {
   Component::Reflect(v);
   v.Field("interactable", interactable);
+  v.Field("navigable", navigable);
+  v.Field("defaultFocus", defaultFocus);
   v.Field("normalColor", normalColor);
   v.Field("pressedColor", pressedColor);
   v.Field("disabledColor", disabledColor);

@@ -6,6 +6,8 @@
 // several buttons are independent, so that "right" and "jump" can be held together.
 // While not interactable (its own flag, or a CanvasGroup above) it still takes the
 // pointers that land on it but does nothing, and is drawn tinted with disabledColor.
+// Keys and a gamepad reach it through the interface's focus (UIFocus) unless it is not
+// `navigable` (the held controls of play, which the keys drive directly).
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -22,6 +24,8 @@ class Button : public Component {
 
  public:
   bool interactable = true;
+  bool navigable = true;      // the focus can land on it
+  bool defaultFocus = false;  // where the focus starts on its canvas
   // Multiply the colours of the graphics on the button's own object.
   Color normalColor{1.f, 1.f, 1.f, 1.f};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1.f};

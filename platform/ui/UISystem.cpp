@@ -28,6 +28,10 @@ void UISystem::BeginFrame() {
   InputState& input = Input::State();
   for (const PointerEvent& e : input.TakePointerEvents()) HandlePointer(e);
   for (const std::string& name : input.TakeClicks()) ClickByName(name);
+  if (UIFocus::KeysPressed(input)) {
+    const ScreenMetrics& metrics = ScreenMetrics::Current();
+    focus_.HandleKeys(input, UILayout::Build(world_, metrics), metrics.screenSize);
+  }
 }
 
 void UISystem::ReleaseLockedButtons() {
@@ -78,6 +82,17 @@ void UISystem::HandlePointer(const PointerEvent& event) {
   b->PointerDown(event.pointerId);
 }
 
+std::vector<std::string> UISystem::ClickableButtonNames(const World& world) {
+  std::vector<std::string> names;
+  for (const Button* b : world.FindObjectsOfType<Button>()) {
+    const std::string& name = b->gameObject()->name;
+    if (b->IsInteractable() && world.Find(name) == b->gameObject()) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
 bool UISystem::ClickByName(const std::string& objectName) {
   GameObject* object = world_.Find(objectName);
   Button* b = object ? object->GetComponent<Button>() : nullptr;
@@ -94,6 +109,7 @@ bool UISystem::ClickByName(const std::string& objectName) {
 
 void UISystem::Forget(Button* button) {
   for (auto it = held_.begin(); it != held_.end();) it = it->second == button ? held_.erase(it) : std::next(it);
+  focus_.Forget(button);
 }
 
 std::string UISystem::RecordedName(const Button& button) const {
@@ -102,12 +118,17 @@ std::string UISystem::RecordedName(const Button& button) const {
 }
 
 void UISystem::Draw(World& world, Painter& painter, const ScreenMetrics& metrics) {
-  for (const UINode& node : UILayout::Build(world, metrics)) {
+  std::vector<UINode> nodes = UILayout::Build(world, metrics);
+  for (const UINode& node : nodes) {
     const Button* b = node.object->GetComponent<Button>();
     Color tint = b && b->enabled() ? b->CurrentTint() : Color{};
     for (Graphic* g : node.object->GetComponents<Graphic>())
       if (g->enabled()) g->Draw(painter, node, tint);
   }
+  const UISystem* ui = world.FindSystem<UISystem>();
+  const Button* ringed = ui ? ui->focus_.Shown(nodes, metrics.screenSize) : nullptr;
+  for (const UINode& node : nodes)
+    if (ringed && node.object == ringed->gameObject()) UIFocus::DrawRing(painter, node);
 }
 
 }  // namespace lp

@@ -130,5 +130,14 @@ TEST_F(AnimationEventTest, SpeedScalesClipTimeAndItsEvents) {
   EXPECT_FLOAT_EQ(Height(), 2.f);
 }
 
+TEST_F(AnimationEventTest, EventWithAPathCallsTheComponentOfThatChild) {
+  lp::GameObject* body = animator->gameObject()->FindChild("Body");
+  body->AddComponent<EventProbe>();
+  EventProbe::arrivals.clear();
+  animator->Play("telling the body");
+  RunSeconds(0.3f);
+  EXPECT_EQ(EventProbe::arrivals, (Texts{"Body:to the body", "Hero:to the hero"}));
+}
+
 }  // namespace
 }  // namespace animtest

@@ -57,6 +57,10 @@ TEST(MathTest, SmallHelpers) {
   EXPECT_FLOAT_EQ(lp::MoveTowards(0, 10, 3), 3);
   EXPECT_FLOAT_EQ(lp::MoveTowards(9, 10, 3), 10) << "never overshoots";
   EXPECT_FLOAT_EQ(lp::MoveTowards(0, -10, 4), -4);
+  lp::Vector3 step = lp::MoveTowards(lp::Vector3{1, 1, 0}, lp::Vector3{4, 5, 0}, 2.5f);
+  EXPECT_FLOAT_EQ(step.x, 2.5f) << "along the straight line, 2.5 of its 5 units";
+  EXPECT_FLOAT_EQ(step.y, 3.f);
+  EXPECT_EQ(lp::MoveTowards(lp::Vector3{1, 1, 0}, lp::Vector3{4, 5, 0}, 5.f), (lp::Vector3{4, 5, 0}));
   EXPECT_FLOAT_EQ(lp::Clamp(5, 0, 1), 1);
   EXPECT_FLOAT_EQ(lp::Clamp(-5, 0, 1), 0);
   EXPECT_TRUE(lp::Approximately(0.1f + 0.2f, 0.3f));

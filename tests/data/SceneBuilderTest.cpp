@@ -52,10 +52,31 @@ class Walker : public lp::Component {
   }
 };
 
+// A component whose wiring the scene must fill, with numbers in ranges.
+class Guard : public lp::Component {
+  LP_COMPONENT(Guard)
+ public:
+  lp::GameObject* post = nullptr;
+  Walker* partner = nullptr;
+  bool patrols = false;
+  lp::GameObject* turnPoint = nullptr;  // needed only by a guard that patrols
+  int lives = 1;
+  float reach = 1;
+  void Reflect(lp::FieldVisitor& v) override {
+    v.Required("post", post);
+    v.Required("partner", partner);
+    v.Field("patrols", patrols);
+    v.RequiredWhen("turnPoint", turnPoint, patrols, "patrols");
+    v.Field("lives", lives, lp::FieldRange{0, 9});
+    v.Field("reach", reach, lp::FieldRange{0.5, 2});
+  }
+};
+
 class DataTest : public ::testing::Test {
  protected:
   void SetUp() override {
     lp::ComponentRegistry::Instance().Register<Walker>().Method("Poke", &Walker::Poke);
+    lp::ComponentRegistry::Instance().Register<Guard>();
     root_ = std::filesystem::temp_directory_path() / ("lp_data_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(root_ / "scenes/prefabs");
     lp::AssetPaths::SetRoots({root_.string()});
@@ -160,6 +181,47 @@ TEST_F(DataTest, BadDataNamesTheFileTheObjectAndTheField) {
   }
 }
 
+TEST_F(DataTest, RequiredWiringLeftEmptyAndNumbersOutOfRangeAreLoadErrors) {
+  const char* wired = R"({"name": "Post", "components": [{"type": "Walker"}]})";
+  struct Case {
+    const char* guard;
+    const char* expected;  // empty: it loads
+  };
+  const Case cases[] = {
+      {R"({"type": "Guard", "post": "Post", "partner": "Post", "lives": 9, "reach": 0.5})", ""},
+      {R"({"type": "Guard", "partner": "Post"})",
+       "scenes/test.json: object 'Camp/G', Guard.post: required, but nothing is wired to it"},
+      {R"({"type": "Guard", "post": "Post", "partner": null})", "Guard.partner: required, but nothing is wired to it"},
+      {R"({"type": "Guard", "post": "Post", "partner": "Post", "patrols": true})",
+       "object 'Camp/G', Guard.turnPoint: required when patrols, but nothing is wired to it"},
+      {R"({"type": "Guard", "post": "Post", "partner": "Post", "patrols": true, "turnPoint": "Post"})", ""},
+      {R"({"type": "Guard", "post": "Post", "partner": "Post", "lives": 10})",
+       "object 'Camp/G', Guard.lives: expected a number from 0 to 9, got 10"},
+      {R"({"type": "Guard", "post": "Post", "partner": "Post", "lives": -1})", "expected a number from 0 to 9"},
+      {R"({"type": "Guard", "post": "Post", "partner": "Post", "reach": 2.01})",
+       "Guard.reach: expected a number from 0.5 to 2, got 2.01"},
+  };
+  for (const auto& c : cases) {
+    std::string scene = std::string(R"({"objects": [)") + wired +
+                        R"(, {"name": "Camp", "children": [{"name": "G", "components": [)" + c.guard + "]}]}]}";
+    std::string message = BuildError(scene);
+    if (c.expected[0])
+      EXPECT_NE(message.find(c.expected), std::string::npos) << c.guard << "\n" << message;
+    else
+      EXPECT_EQ(message, "(no error)") << c.guard;
+  }
+}
+
+TEST_F(DataTest, APrefabLeavesItsRequiredWiringToTheSceneThatPlacesIt) {
+  WriteFile("scenes/prefabs/Sentry.json", R"({"name": "Sentry", "components": [{"type": "Guard"}]})");
+  EXPECT_NO_THROW(lp::PrefabLibrary::Get("Sentry")) << "a template may leave it empty";
+  EXPECT_NE(BuildError(R"({"objects": [{"prefab": "Sentry"}]})").find("object 'Sentry', Guard.post: required"),
+            std::string::npos);
+  EXPECT_EQ(BuildError(R"({"objects": [{"name": "Post", "components": [{"type": "Walker"}]},
+      {"prefab": "Sentry", "components": [{"type": "Guard", "post": "Post", "partner": "Post"}]}]})"),
+            "(no error)");
+}
+
 TEST_F(DataTest, PrefabInstancesTakeOverridesAndKeepTheirInnerReferences) {
   WriteFile("scenes/prefabs/Enemy.json", R"({"name": "Enemy", "layer": 12,
     "components": [{"type": "Walker", "speed": 2, "marker": "Enemy/Body/StompLevel"}],
@@ -181,6 +243,25 @@ TEST_F(DataTest, PrefabInstancesTakeOverridesAndKeepTheirInnerReferences) {
   EXPECT_EQ(w2->marker, roots[1]->FindChild("Body/StompLevel"));
   EXPECT_FLOAT_EQ(w1->marker->transform()->localPosition().y, 0.8f);
   EXPECT_FLOAT_EQ(w2->marker->transform()->localPosition().y, 0.5f) << "overrides touch one instance only";
+}
+
+TEST_F(DataTest, EachEntryOfATypeMakesOrSetsOneComponentOfThatType) {
+  WriteFile("scenes/prefabs/Pair.json", R"({"name": "Pair",
+    "components": [{"type": "Walker", "speed": 2}, {"type": "Walker", "speed": 3}]})");
+  auto roots = Build(R"({"objects": [
+    {"name": "Two", "components": [{"type": "Walker", "lives": 1}, {"type": "Walker", "lives": 2}]},
+    {"prefab": "Pair", "components": [{"type": "Walker"}, {"type": "Walker", "lives": 7}, {"type": "Walker", "lives": 8}]}]})");
+  auto two = roots[0]->GetComponents<Walker>();
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_EQ(two[0]->lives, 1);
+  EXPECT_EQ(two[1]->lives, 2);
+  auto pair = roots[1]->GetComponents<Walker>();
+  ASSERT_EQ(pair.size(), 3u) << "a third entry adds a third component";
+  EXPECT_FLOAT_EQ(pair[0]->speed, 2);
+  EXPECT_EQ(pair[0]->lives, 3) << "an entry that sets nothing leaves the prefab's first as it was";
+  EXPECT_FLOAT_EQ(pair[1]->speed, 3);
+  EXPECT_EQ(pair[1]->lives, 7);
+  EXPECT_EQ(pair[2]->lives, 8);
 }
 
 TEST_F(DataTest, InstantiateRemapsReferencesIntoTheCopyAndKeepsOutsideOnes) {

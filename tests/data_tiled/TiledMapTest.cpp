@@ -9,8 +9,10 @@
 #include "platform/core/AssetPaths.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Layers.h"
+#include "platform/core/TileEntry.h"
 #include "platform/core/World.h"
 #include "platform/data/PrefabLibrary.h"
+#include "platform/data/SceneBuilder.h"
 #include "platform/data/TiledMap.h"
 
 namespace {
@@ -28,6 +30,42 @@ class TileSprite : public lp::Component {
     v.Field("sortingOrder", sortingOrder);
   }
 };
+
+class TileChunk : public lp::Component {
+  LP_COMPONENT(TileChunk)
+ public:
+  std::vector<lp::SpriteRef> sprites;
+  std::vector<int> tiles;
+  std::vector<lp::Vector2> positions;
+  int sortingOrder = 0;
+  void Reflect(lp::FieldVisitor& v) override {
+    v.Field("sprites", sprites);
+    v.Field("tiles", tiles);
+    v.Field("positions", positions);
+    v.Field("sortingOrder", sortingOrder);
+  }
+};
+
+// A drawn tile as the chunks of a layer hold it.
+struct DrawnTile {
+  std::string sprite;
+  lp::Vector3 position;  // in the layer's space
+  int flips;
+  int sortingOrder;
+};
+
+std::vector<DrawnTile> TilesOf(const lp::GameObject* layer) {
+  std::vector<DrawnTile> out;
+  for (const auto& child : layer->children())
+    if (auto* chunk = child->GetComponent<TileChunk>())
+      for (size_t i = 0; i < chunk->tiles.size(); ++i) {
+        lp::Vector3 at = child->transform()->localPosition() + lp::Vector3{chunk->positions[i].x, chunk->positions[i].y, 0};
+        int entry = chunk->tiles[i];
+        out.push_back({chunk->sprites[static_cast<size_t>(lp::TileEntry::SpriteIndex(entry))].name, at,
+                       entry & (lp::TileEntry::kFlipX | lp::TileEntry::kFlipY), chunk->sortingOrder});
+      }
+  return out;
+}
 
 class TileBox : public lp::Component {
   LP_COMPONENT(TileBox)
@@ -51,6 +89,32 @@ class Critter : public lp::Component {
   }
 };
 
+// What a level shell holds for the map's own properties to set.
+class Settings : public lp::Component {
+  LP_COMPONENT(Settings)
+ public:
+  int levelNumber = 0;
+  bool isWater = false;
+  std::string sky;
+  float speed = 1;
+  lp::GameObject* spot = nullptr;
+  void Reflect(lp::FieldVisitor& v) override {
+    v.Field("levelNumber", levelNumber, lp::FieldRange{1, 60});
+    v.Field("isWater", isWater);
+    v.Field("sky", sky);
+    v.Field("speed", speed);
+    v.Field("spot", spot);
+  }
+};
+
+// A marker a map object must be wired to.
+class Pointer : public lp::Component {
+  LP_COMPONENT(Pointer)
+ public:
+  lp::GameObject* target = nullptr;
+  void Reflect(lp::FieldVisitor& v) override { v.Required("target", target); }
+};
+
 json Property(const char* name, const char* type, json value) {
   return {{"name", name}, {"type", type}, {"value", std::move(value)}};
 }
@@ -60,8 +124,11 @@ class TiledMapTest : public ::testing::Test {
   void SetUp() override {
     auto& registry = lp::ComponentRegistry::Instance();
     registry.Register<TileSprite>();
+    registry.Register<TileChunk>();
     registry.Register<TileBox>();
     registry.Register<Critter>();
+    registry.Register<Settings>();
+    registry.Register<Pointer>();
     std::array<std::string, lp::Layers::kCount> names{};
     names[6] = "Ground";
     lp::Layers::SetNames(names);
@@ -78,10 +145,12 @@ class TiledMapTest : public ::testing::Test {
             {{{"id", 0}, {"image", "../../assets/sprites/tiles/grass.svg"}, {"properties", {Property("solid", "bool", true)}}},
              {{"id", 1}, {"image", "../../assets/sprites/tiles/flower.svg"}}}}});
     options_.spriteComponent = "TileSprite";
+    options_.tilesComponent = "TileChunk";
     options_.colliderComponent = "TileBox";
-    options_.applyMapProperties = [this](lp::SceneBuilder&, const json& properties, const std::string&) {
-      mapProperties_ = properties;
-    };
+    WriteText("scenes/prefabs/Pointer.json", R"({"name": "Pointer", "components": [{"type": "Pointer"}]})");
+    options_.mapProperties = {{"levelNumber", "Settings", "levelNumber", {}},
+                              {"isWater", "Settings", "isWater", {}},
+                              {"look", "Settings", "sky", {{"green", "#8fd3ff"}, {"ice", "#cdeeff"}}}};
   }
   void TearDown() override {
     lp::PrefabLibrary::Clear();
@@ -109,6 +178,7 @@ class TiledMapTest : public ::testing::Test {
   std::vector<std::unique_ptr<lp::GameObject>> Build(const json& map) {
     Write("scenes/levels/test.tmj", map);
     lp::SceneBuilder builder("scenes/Shell.json");
+    builder.AddDocument(json::parse(R"({"objects": [{"name": "Level", "components": [{"type": "Settings"}]}]})"));
     lp::TiledMap::Build(builder, (root_ / "scenes/levels/test.tmj").string(), options_);
     return builder.Finish();
   }
@@ -130,7 +200,6 @@ class TiledMapTest : public ::testing::Test {
 
   std::filesystem::path root_;
   lp::TiledMap::Options options_;
-  json mapProperties_;
 };
 
 TEST_F(TiledMapTest, SolidTilesBecomeFewMergedBoxesOnTheGroundLayer) {
@@ -138,15 +207,13 @@ TEST_F(TiledMapTest, SolidTilesBecomeFewMergedBoxesOnTheGroundLayer) {
   lp::GameObject* ground = Root(roots, "Ground");
   ASSERT_NE(ground, nullptr);
   std::vector<std::pair<lp::Vector3, lp::Vector2>> boxes;
-  int sprites = 0;
   for (const auto& child : ground->children()) {
     if (auto* box = child->GetComponent<TileBox>()) {
       EXPECT_EQ(child->layer(), 6);
       boxes.push_back({child->transform()->localPosition(), box->size});
     }
-    if (child->GetComponent<TileSprite>()) ++sprites;
   }
-  EXPECT_EQ(sprites, 11);  // ten grass tiles and one flower
+  EXPECT_EQ(TilesOf(ground).size(), 11u);  // ten grass tiles and one flower
   // The step (columns 4-5, rows 0-1) and the floor (row 2): the flower is not solid.
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].first, (lp::Vector3{5, 2, 0}));
@@ -160,12 +227,58 @@ TEST_F(TiledMapTest, TilesAreDrawnAtTheirCellsWithTheirSprites) {
   lp::GameObject* ground = Root(roots, "Ground");
   ASSERT_NE(ground, nullptr);
   bool flowerSeen = false;
-  for (const auto& child : ground->children())
-    if (auto* sprite = child->GetComponent<TileSprite>(); sprite && sprite->sprite.name == "tiles/flower") {
+  for (const DrawnTile& tile : TilesOf(ground))
+    if (tile.sprite == "tiles/flower") {
       flowerSeen = true;
-      EXPECT_EQ(child->transform()->localPosition(), (lp::Vector3{1.5f, 1.5f, 0}));
+      EXPECT_EQ(tile.position, (lp::Vector3{1.5f, 1.5f, 0}));
     }
   EXPECT_TRUE(flowerSeen);
+}
+
+TEST_F(TiledMapTest, ALongLayerIsAFewChunksOfTilesEachInItsCellsWithItsFlips) {
+  // 40 x 20 cells: a floor on the bottom row, a flipped flower at the top left, a
+  // grass tile flipped both ways on the 17th column of the 17th row.
+  const uint32_t kFlipX = 0x80000000u, kFlipY = 0x40000000u;
+  const int width = 40, height = 20;
+  json data = json::array();
+  for (int i = 0; i < width * height; ++i) data.push_back(0);
+  for (int column = 0; column < width; ++column) data[(height - 1) * width + column] = 1;
+  data[0] = kFlipX | 2u;
+  data[16 * width + 16] = kFlipX | kFlipY | 1u;
+  json map = Map(json::array());
+  map["width"] = width;
+  map["height"] = height;
+  map["layers"][0]["width"] = width;
+  map["layers"][0]["height"] = height;
+  map["layers"][0]["data"] = data;
+  auto roots = Build(map);
+  lp::GameObject* ground = Root(roots, "Ground");
+  ASSERT_NE(ground, nullptr);
+
+  int chunks = 0;
+  for (const auto& child : ground->children()) chunks += child->GetComponent<TileChunk>() != nullptr;
+  // The floor crosses three chunks of 16 columns; the top rows hold only the flower.
+  EXPECT_EQ(chunks, 4);
+  std::vector<DrawnTile> tiles = TilesOf(ground);
+  ASSERT_EQ(tiles.size(), static_cast<size_t>(width + 2));
+  int floor = 0;
+  for (const DrawnTile& tile : tiles) {
+    float column = tile.position.x - 0.5f, rowFromTop = height - 0.5f - tile.position.y;
+    if (rowFromTop == height - 1) {
+      ++floor;
+      EXPECT_EQ(tile.sprite, "tiles/grass");
+      EXPECT_EQ(tile.flips, 0);
+    } else if (rowFromTop == 0) {
+      EXPECT_EQ(column, 0);
+      EXPECT_EQ(tile.sprite, "tiles/flower");
+      EXPECT_EQ(tile.flips, lp::TileEntry::kFlipX);
+    } else {
+      EXPECT_EQ(column, 16);
+      EXPECT_EQ(rowFromTop, 16);
+      EXPECT_EQ(tile.flips, lp::TileEntry::kFlipX | lp::TileEntry::kFlipY);
+    }
+  }
+  EXPECT_EQ(floor, width);
 }
 
 TEST_F(TiledMapTest, ObjectsBecomePrefabInstancesWithTheirPropertiesAndReferences) {
@@ -196,9 +309,68 @@ TEST_F(TiledMapTest, ObjectsBecomePrefabInstancesWithTheirPropertiesAndReference
   EXPECT_EQ(byClass->transform()->localPosition(), (lp::Vector3{0, 2, 0}));
 }
 
-TEST_F(TiledMapTest, MapPropertiesGoToTheGameCallback) {
-  Build(Map(json::array()));
-  EXPECT_EQ(mapProperties_, (json{{"levelNumber", 4}, {"isWater", true}}));
+TEST_F(TiledMapTest, APlainPropertyReachesTheFirstComponentWithThatFieldBelowThePrefabsRoot) {
+  // A block: its settings sit on the trigger below its body, not on the holder.
+  WriteText("scenes/prefabs/Block.json", R"({"name": "Block", "children": [
+      {"name": "Body", "components": [{"type": "TileBox"}],
+       "children": [{"name": "Trigger", "components": [{"type": "Critter"}]}]},
+      {"name": "Spare", "components": [{"type": "Critter"}]}]})");
+  json objects = {{{"id", 1}, {"name", "B"}, {"type", "Block"}, {"x", 64}, {"y", 64}, {"point", true},
+                   {"properties", {Property("speed", "float", 4), Property("size", "string", "[2, 1]")}}}};
+  auto roots = Build(Map(objects));
+  lp::GameObject* block = Root(roots, "B");
+  ASSERT_NE(block, nullptr);
+  EXPECT_FLOAT_EQ(block->FindChild("Body/Trigger")->GetComponent<Critter>()->speed, 4) << "depth first, in child order";
+  EXPECT_FLOAT_EQ(block->FindChild("Spare")->GetComponent<Critter>()->speed, 1);
+  EXPECT_EQ(block->FindChild("Body")->GetComponent<TileBox>()->size, (lp::Vector2{2, 1}));
+}
+
+TEST_F(TiledMapTest, MapPropertiesSetTheFieldsTheyNameInTheScene) {
+  json map = Map(json::array());
+  map["properties"].push_back(Property("look", "string", "ice"));
+  map["properties"].push_back(Property("Settings.speed", "float", 2.5));
+  auto roots = Build(map);
+  const Settings* settings = Root(roots, "Level")->GetComponent<Settings>();
+  EXPECT_EQ(settings->levelNumber, 4);
+  EXPECT_TRUE(settings->isWater);
+  EXPECT_EQ(settings->sky, "#cdeeff") << "a look stands for its colour";
+  EXPECT_FLOAT_EQ(settings->speed, 2.5f);
+}
+
+TEST_F(TiledMapTest, AMapPropertyThatSetsNothingOrABadValueNamesTheMapAndTheProperty) {
+  struct Case {
+    json property;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {Property("levelNumbr", "int", 3), "map property 'levelNumbr': not a setting of this map (levelNumber, "},
+      {Property("look", "string", "candy"), "map property 'look': unknown value \"candy\" (one of: green ice)"},
+      {Property("levelNumber", "int", 61),
+       "map property 'levelNumber', Settings.levelNumber: expected a number from 1 to 60, got 61"},
+      // A reference resolves once the whole scene is built, and still blames the map.
+      {Property("Settings.spot", "string", "Nowhere"), "map property 'Settings.spot', Settings.spot: no object 'Nowhere'"},
+      {Property("Boss.health", "int", 3), "map property 'Boss.health': the scene the map is built into has no Boss"},
+  };
+  for (const auto& c : cases) {
+    json map = Map(json::array());
+    map["properties"].push_back(c.property);
+    std::string error = BuildError(map);
+    EXPECT_NE(error.find("test.tmj: " + std::string(c.expected)), std::string::npos) << error;
+  }
+}
+
+TEST_F(TiledMapTest, ARequiredReferenceLeftEmptyOnAMapObjectNamesTheMapTheObjectAndTheField) {
+  json wired = {{"id", 7}, {"name", "Arrow"}, {"type", "Pointer"}, {"point", true}, {"x", 32}, {"y", 64},
+                {"properties", {Property("target", "object", 8)}}};
+  json marker = {{"id", 8}, {"name", "Spot"}, {"point", true}, {"x", 96}, {"y", 64}};
+  auto roots = Build(Map({wired, marker}));
+  EXPECT_EQ(Root(roots, "Arrow")->GetComponent<Pointer>()->target, Root(roots, "Spot"));
+
+  wired.erase("properties");
+  std::string error = BuildError(Map({wired, marker}));
+  EXPECT_NE(error.find("test.tmj: object 'Arrow', Pointer.target: required, but nothing is wired to it"),
+            std::string::npos)
+      << error;
 }
 
 TEST_F(TiledMapTest, LayerSettingsDecideWhatIsDrawnAndWhatCollides) {
@@ -219,11 +391,8 @@ TEST_F(TiledMapTest, LayerSettingsDecideWhatIsDrawnAndWhatCollides) {
     json map = Map(json::array());
     c.change(map["layers"][0]);
     auto roots = Build(map);
-    int sprites = 0, boxes = 0;
-    for (const auto& child : Root(roots, "Ground")->children()) {
-      sprites += child->GetComponent<TileSprite>() != nullptr;
-      boxes += child->GetComponent<TileBox>() != nullptr;
-    }
+    int sprites = static_cast<int>(TilesOf(Root(roots, "Ground")).size()), boxes = 0;
+    for (const auto& child : Root(roots, "Ground")->children()) boxes += child->GetComponent<TileBox>() != nullptr;
     EXPECT_EQ(sprites, c.sprites) << c.what;
     EXPECT_EQ(boxes, c.boxes) << c.what;
   }
@@ -251,7 +420,7 @@ TEST_F(TiledMapTest, ARepeatedImageLayerCoversTheMapFromItsOffset) {
     EXPECT_EQ(first->transform()->localPosition(), (lp::Vector3{1, 1.5f, 0})) << layer;
     auto* sprite = first->GetComponent<TileSprite>();
     EXPECT_EQ(sprite->sprite.name, "tiles/hills");
-    EXPECT_LT(sprite->sortingOrder, Root(roots, "Ground")->children().front()->GetComponent<TileSprite>()->sortingOrder)
+    EXPECT_LT(sprite->sortingOrder, TilesOf(Root(roots, "Ground")).front().sortingOrder)
         << "drawn behind the layers above it";
   }
 }

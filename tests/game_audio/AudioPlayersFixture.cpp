@@ -2,29 +2,19 @@
 
 #include <SDL_mixer.h>
 
-#include "game/audio/GameAudioComponents.h"
 #include "platform/audio/AudioDevice.h"
-#include "platform/core/AssetPaths.h"
 #include "platform/core/GameObject.h"
 #include "platform/data/PrefabLibrary.h"
 
 namespace audioplayerstest {
 
 void AudioPlayersFixture::SetUp() {
-  savedRoots_ = lp::AssetPaths::Roots();
-  lp::AssetPaths::SetRoots({LEAPLING_SOURCE_DIR, std::string(LEAPLING_BINARY_DIR) + "/generated"});
   lp::AudioDeviceSettings settings;
   settings.driver = "dummy";
   ASSERT_TRUE(lp::AudioDevice::Open(settings));
-  leapling::RegisterGameAudioComponents();
-  leapling::GameSoundManager::ResetPlayCounts();
-  lp::PrefabLibrary::Clear();
 }
 
-void AudioPlayersFixture::TearDown() {
-  lp::AudioDevice::Close();
-  lp::AssetPaths::SetRoots(savedRoots_);
-}
+void AudioPlayersFixture::TearDown() { lp::AudioDevice::Close(); }
 
 lp::GameObject* AudioPlayersFixture::InstantiatePrefab(const std::string& name) {
   return world.Instantiate(&lp::PrefabLibrary::Get(name));

@@ -1,6 +1,6 @@
 #pragma once
-// A world with the dummy sound device open, the game's data roots (the source tree and
-// the build's rendered sounds) and the shipped sound-player prefabs at hand.
+// A world with the dummy sound device open, in a process set up as the program's (the
+// game's data roots, its registrations), with the shipped sound-player prefabs at hand.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/MusicPlayer.h"
 #include "platform/core/World.h"
+#include "support/GameProcess.h"
 
 namespace audioplayerstest {
 
@@ -31,10 +32,8 @@ class AudioPlayersFixture : public ::testing::Test {
   // Mixer volume (0..128) of each channel now sounding (playing, not held), in channel order.
   static std::vector<int> SoundingChannelVolumes();
 
+  leapling::testing::GameProcess process;
   lp::World world;
-
- private:
-  std::vector<std::string> savedRoots_;
 };
 
 }  // namespace audioplayerstest

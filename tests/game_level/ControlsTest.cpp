@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LevelWorld.h"
+#include "support/LevelWorld.h"
 #include "game/player/PlayerController.h"
 
 namespace leapling::testing {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "LevelWorld.h"
+#include "support/LevelWorld.h"
 #include "game/player/PlayerController.h"
 #include "platform/anim/Animator.h"
 

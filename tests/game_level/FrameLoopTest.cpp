@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "game/world/RBPoint.h"
+
 #include <string>
 #include <vector>
 
-#include "LevelWorld.h"
+#include "support/LevelWorld.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
 
@@ -51,7 +53,7 @@ TEST(CameraSlideTest, TheCameraSlidesRightUntilTheRebornPointIsAtTheFollowLine) 
   lp::GameObject* point = level.world().CreateObject("RebornPoint");
   point->transform()->SetPosition({40, 1, 0});
   LevelManager& lm = level.level();
-  lm.rbPoint_leftmost = point;
+  lm.rbPoint_leftmost = point->AddComponent<RBPoint>();
   level.AnimatorAt("GameUICanvas").SetBool("isFadeOut", true);
   lm.isLerping = true;
   lp::Transform& camera = *lm.mainCam->transform();

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelWorld.h"
+#include "support/LevelWorld.h"
 #include "game/enemies/Monster.h"
 #include "game/player/PlayerController.h"
 #include "game/world/MovableWorldObject.h"
@@ -22,6 +22,9 @@ std::vector<std::string>* sweepLog = nullptr;
 class LoggingMonster : public Monster {
   LP_COMPONENT(LoggingMonster)
  public:
+  // A stand-in without an enemy's parts: it skips the real enemy's creation and frame.
+  void Initialization() override {}
+  void Update() override {}
   void Freeze() override { sweepLog->push_back("monster freeze"); }
   void Unfreeze() override { sweepLog->push_back("monster unfreeze"); }
 };

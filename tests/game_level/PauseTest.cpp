@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LevelWorld.h"
+#include "support/LevelWorld.h"
 #include "game/audio/GameMusicManager.h"
 #include "game/audio/GameSoundManager.h"
 #include "game/player/PlayerController.h"
@@ -79,6 +79,16 @@ TEST_F(PauseTest, TheResumeButtonTakesTheSameWayBack) {
   ASSERT_GT(level.FramesUntil([&] { return PausePanelShown(); }), 0);
   level.Frame({}, {"ResumeButton"});
   EXPECT_GT(level.PlayUntilInGame(), 0);
+}
+
+TEST_F(PauseTest, APauseUndoneInTheFrameItBeganStillLeadsBackToPlay) {
+  level.Frame({}, std::vector<std::string>{"PauseButton", "ResumeButton"});
+  ASSERT_EQ(level.state(), State::PausedScreen);
+  EXPECT_GT(level.PlayUntilInGame(), 0) << "the interface fades in and resumes play";
+  EXPECT_FALSE(level.IsActive("PausedPanel")) << "the panel, never shown, is gone";
+  level.Frame({}, {"PauseButton"});
+  EXPECT_EQ(level.state(), State::PausedScreen) << "and the next pause works as ever";
+  EXPECT_GT(level.FramesUntil([&] { return PausePanelShown(); }), 0);
 }
 
 TEST_F(PauseTest, TheSoundButtonTurnsSoundOffAndOnAgain) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LevelWorld.h"
+#include "support/LevelWorld.h"
 #include "game/enemies/Monster.h"
 #include "game/player/PlayerController.h"
 #include "platform/anim/Animator.h"
@@ -16,6 +16,9 @@ using State = LevelManager::GameStates;
 class RecordingMonster : public Monster {
   LP_COMPONENT(RecordingMonster)
  public:
+  // A stand-in without an enemy's parts: it skips the real enemy's creation and frame.
+  void Initialization() override {}
+  void Update() override {}
   int freezes = 0, unfreezes = 0;
   void Freeze() override { ++freezes; }
   void Unfreeze() override { ++unfreezes; }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelWorld.h"
+#include "support/LevelWorld.h"
 #include "platform/anim/Animator.h"
 
 namespace leapling::testing {
@@ -72,6 +72,30 @@ TEST(TutorialTest, TheTutorialDoesNotReturnAfterAPause) {
   level.Frame({lp::Key::Escape});
   EXPECT_GT(level.PlayUntilInGame(), 0);
   EXPECT_FALSE(level.IsActive("GameUICanvas/Tutorial"));
+}
+
+TEST(TutorialTest, TheJumpKeyOrEnterClosesTheTutorialOnceAndTheClosingPressIsNoJump) {
+  struct Case {
+    const char* what;
+    std::vector<lp::Key> keys;
+    std::vector<std::string> clicks;
+  };
+  const Case cases[] = {{"the jump key (and the pad's A)", {lp::Key::Space}, {}},
+                        {"Enter", {lp::Key::Enter}, {}},
+                        {"a key and the button in one frame", {lp::Key::Enter}, {"TutorialButton"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LevelWorld level(LevelSettings().Level(1));
+    ASSERT_TRUE(TutorialShows(level));
+    level.Frame({lp::Key::Escape, lp::Key::Z});
+    ASSERT_EQ(level.state(), State::GettingReady) << "other keys leave it";
+    level.Frame(c.keys, c.clicks);
+    EXPECT_EQ(level.state(), State::InGame);
+    level.Frames(5);
+    EXPECT_EQ(level.AnalyticsEvents(), (std::vector<std::string>{"LevelStarted:1", "TutorialEnded:1"}));
+    EXPECT_EQ(level.hero().playerVelocity.y, 0.f);
+    EXPECT_EQ(level.SoundsPlayed("playerJumps"), 0);
+  }
 }
 
 }  // namespace

@@ -2,17 +2,19 @@
 
 #include <cmath>
 
-#include "HeroWorld.h"
+#include "support/LevelWorld.h"
 #include "game/player/PlayerReport.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider2D.h"
 
 namespace {
 
-using leapling::testing::HeroWorld;
+using leapling::testing::LevelMap;
+using leapling::testing::LevelSettings;
+using leapling::testing::LevelWorld;
 using lp::Action;
 
-constexpr float kFrame = HeroWorld::kFrame;
+constexpr float kFrame = LevelWorld::kFrame;
 
 const std::vector<std::string> kFlat = {
     "..............................",
@@ -23,7 +25,7 @@ const std::vector<std::string> kFlat = {
 };
 
 TEST(HeroMotion, StandingStillOnFlatGroundStaysPutAndShowsTheGroundAnimation) {
-  HeroWorld w(kFlat);
+  LevelWorld w(LevelMap(kFlat), LevelSettings().InPlay());
   for (int i = 0; i < 30; ++i) {
     w.Frame();
     EXPECT_NEAR(w.heroPosition().y, 1.f, 1e-5) << "frame " << i;
@@ -35,17 +37,17 @@ TEST(HeroMotion, StandingStillOnFlatGroundStaysPutAndShowsTheGroundAnimation) {
 }
 
 TEST(HeroMotion, AWallStopsTheHeroFlushWithItAndZeroesItsSpeedEveryFrame) {
-  HeroWorld w({
+  LevelWorld w(LevelMap({
       "..........",
       "......#...",
       "..H...#...",
       "##########",
-  });
+  }), LevelSettings().InPlay());
   w.Frame({Action::Right});
   for (int i = 0; i < 90; ++i) w.Frame();
   float heroRight = w.hero().boxCol->bounds().max().x;
-  EXPECT_NEAR(heroRight, HeroWorld::ColumnX(6), 2e-3);
-  EXPECT_LE(heroRight, HeroWorld::ColumnX(6) + 1e-4);
+  EXPECT_NEAR(heroRight, LevelWorld::ColumnX(6), 2e-3);
+  EXPECT_LE(heroRight, LevelWorld::ColumnX(6) + 1e-4);
   float x = w.heroPosition().x;
   for (int i = 0; i < 5; ++i) {
     w.Frame();
@@ -56,13 +58,13 @@ TEST(HeroMotion, AWallStopsTheHeroFlushWithItAndZeroesItsSpeedEveryFrame) {
 }
 
 TEST(HeroMotion, JumpingIntoACeilingStopsTheRiseAndGravityBringsTheHeroBack) {
-  HeroWorld w({
+  LevelWorld w(LevelMap({
       "..........",
       "#######...",
       "..........",
       "..H.......",
       "##########",
-  });
+  }), LevelSettings().InPlay());
   w.Frames(10);  // past the start of the level, where the ground animations are kept
   w.Frame({Action::Jump});
   bool bumped = false;
@@ -88,7 +90,7 @@ TEST(HeroMotion, ReleasingJumpCutsARisingJumpOnceAndLeavesAFallAlone) {
     bool rising;
   };
   for (const Case& c : {Case{"rising", 5, true}, Case{"falling", 32, false}}) {
-    HeroWorld w(kFlat);
+    LevelWorld w(LevelMap(kFlat), LevelSettings().InPlay());
     w.Frame({Action::Jump});
     w.Frames(c.heldFrames);
     float v0 = w.hero().playerVelocity.y;
@@ -101,7 +103,7 @@ TEST(HeroMotion, ReleasingJumpCutsARisingJumpOnceAndLeavesAFallAlone) {
 }
 
 TEST(HeroMotion, HoldingJumpAfterLandingDoesNotJumpAgain) {
-  HeroWorld w(kFlat);
+  LevelWorld w(LevelMap(kFlat), LevelSettings().InPlay());
   w.Frame({Action::Jump});
   w.Frames(90);
   EXPECT_NEAR(w.heroPosition().y, 1.f, 1e-5);
@@ -109,8 +111,8 @@ TEST(HeroMotion, HoldingJumpAfterLandingDoesNotJumpAgain) {
 }
 
 TEST(HeroMotion, EachSwimStrokeNeedsANewPressAndWorksInMidWater) {
-  HeroWorld w(
-      {
+  LevelWorld w(
+      LevelMap({
           "..............",
           "..............",
           "..............",
@@ -118,8 +120,7 @@ TEST(HeroMotion, EachSwimStrokeNeedsANewPressAndWorksInMidWater) {
           "..............",
           "..............",
           "##############",
-      },
-      /*water=*/true);
+      }), LevelSettings().Water().InPlay());
   auto& hero = w.hero();
   float stroke = hero.jumpSpeed * hero.SwimJumpModifier + hero.gravity * hero.WaterGravityModifier * kFrame;
   EXPECT_TRUE(hero.isInWater);
@@ -141,11 +142,11 @@ TEST(HeroMotion, EachSwimStrokeNeedsANewPressAndWorksInMidWater) {
 }
 
 TEST(HeroMotion, PressingLeftAtTheViewsLeftEdgeTurnsButStaysAtTheEdge) {
-  HeroWorld w({
+  LevelWorld w(LevelMap({
       "..........",
       "H.........",
       "##########",
-  });
+  }), LevelSettings().InPlay());
   EXPECT_NEAR(w.heroPosition().x, 0.52f, 1e-5) << "the first frame clamps the hero into the view";
   w.Frame({Action::Left});
   for (int i = 0; i < 10; ++i) {
@@ -160,7 +161,7 @@ TEST(HeroMotion, TheCameraFollowsRightButNeverMovesLeftOrVertically) {
   std::vector<std::string> rows = {std::string(80, '.'), std::string(80, '.'), std::string(80, '.'),
                                    std::string(80, '#')};
   rows[2][3] = 'H';
-  HeroWorld w(rows);
+  LevelWorld w(LevelMap(rows), LevelSettings().InPlay());
   lp::Vector3 start = w.cameraPosition();
   float lastX = start.x;
   w.Frame({Action::Right});
@@ -185,7 +186,7 @@ TEST(HeroMotion, TheCameraFollowsRightButNeverMovesLeftOrVertically) {
 TEST(HeroMotion, AStillCameraHoldsTheHeroInsideTheViewOnTheRight) {
   std::vector<std::string> rows = {std::string(40, '.'), std::string(40, '.'), std::string(40, '#')};
   rows[1][5] = 'H';  // left of the follow line, so the camera has not moved
-  HeroWorld w(rows);
+  LevelWorld w(LevelMap(rows), LevelSettings().InPlay());
   w.level().cameraMovable = false;
   lp::Vector3 start = w.cameraPosition();
   w.Frame({Action::Right});
@@ -200,7 +201,7 @@ TEST(HeroMotion, AStillCameraHoldsTheHeroInsideTheViewOnTheRight) {
 namespace {
 
 TEST(HeroLife, OutsideOfPlayTheHeroKeepsItsPlaceAndVelocityForTheNextPlayingFrame) {
-  HeroWorld w(kFlat);
+  LevelWorld w(LevelMap(kFlat), LevelSettings().InPlay());
   w.Frames(10);
   w.Frame({Action::Right, Action::Jump});
   w.Frames(5);
@@ -217,7 +218,7 @@ TEST(HeroLife, OutsideOfPlayTheHeroKeepsItsPlaceAndVelocityForTheNextPlayingFram
 }
 
 TEST(HeroLife, DyingPutsTheLevelInDyingThenTheHeroHangsJumpsAndFallsThroughTheGround) {
-  HeroWorld w(kFlat);
+  LevelWorld w(LevelMap(kFlat), LevelSettings().InPlay());
   w.Frames(5);
   auto& hero = w.hero();
   hero.Starts_Dying();
@@ -237,7 +238,7 @@ TEST(HeroLife, DyingPutsTheLevelInDyingThenTheHeroHangsJumpsAndFallsThroughTheGr
 }
 
 TEST(HeroLife, TheReportShowsWhereTheHeroIsAndItsForm) {
-  HeroWorld w(kFlat);
+  LevelWorld w(LevelMap(kFlat), LevelSettings().InPlay());
   w.Frame({Action::Right});
   w.Frames(20);
   nlohmann::json hero = leapling::PlayerReport::Hero(*lp::World::Current());
@@ -254,10 +255,10 @@ TEST(HeroLife, TheReportShowsWhereTheHeroIsAndItsForm) {
 
 namespace {
 
-std::string StateOf(const HeroWorld& w) { return w.hero().anim->CurrentStateName(); }
+std::string StateOf(const LevelWorld& w) { return w.hero().anim->CurrentStateName(); }
 
 TEST(HeroAnimation, TheStatesFollowTheMotion) {
-  HeroWorld w(kFlat);
+  LevelWorld w(LevelMap(kFlat), LevelSettings().InPlay());
   w.Frames(10);
   EXPECT_EQ(StateOf(w), "player_defaultskin_normal_resting");
   w.Frame({Action::Right});
@@ -272,7 +273,7 @@ TEST(HeroAnimation, TheStatesFollowTheMotion) {
 }
 
 TEST(HeroAnimation, InWaterTheHeroFloatsAndAStrokePlaysOnceThenFloatsAgain) {
-  HeroWorld w({"..........", "..........", "..H.......", "..........", "..........", "##########"}, true);
+  LevelWorld w(LevelMap({"..........", "..........", "..H.......", "..........", "..........", "##########"}), LevelSettings().Water().InPlay());
   w.Frame();
   EXPECT_EQ(StateOf(w), "player_defaultskin_normal_floating");
   w.Frame({Action::Jump});
@@ -292,7 +293,7 @@ using States = leapling::PlayerController::PlayerStates;
 int FramesToRunOut(float seconds) { return static_cast<int>(std::ceil(seconds / kFrame)) + 1; }
 
 TEST(HeroForms, GrowingTakesTheBigShapeAtOnceAndStopsTheClockUntilTheChangeEnds) {
-  HeroWorld w(kFlat);
+  LevelWorld w(LevelMap(kFlat), LevelSettings().InPlay());
   w.Frames(5);
   w.level().GameSecLeftRunning = true;
   auto& hero = w.hero();
@@ -310,7 +311,7 @@ TEST(HeroForms, GrowingTakesTheBigShapeAtOnceAndStopsTheClockUntilTheChangeEnds)
 }
 
 TEST(HeroForms, AHurtBigHeroShrinksAtOnceAndBlinksOnlyAfterTheChange) {
-  HeroWorld w(kFlat);
+  LevelWorld w(LevelMap(kFlat), LevelSettings().InPlay());
   w.Frames(5);
   auto& hero = w.hero();
   hero.playerState = States::Super;
@@ -333,7 +334,7 @@ TEST(HeroForms, AHurtBigHeroShrinksAtOnceAndBlinksOnlyAfterTheChange) {
 namespace {
 
 TEST(HeroAnimation, GrowingFlickersThenTheBigFormWalksWithItsOwnStates) {
-  HeroWorld w(kFlat);
+  LevelWorld w(LevelMap(kFlat), LevelSettings().InPlay());
   w.Frames(5);
   w.hero().UpgradeToSuper();
   w.Frame();

@@ -10,17 +10,19 @@
 #include "platform/core/World.h"
 #include "platform/services/Device.h"
 #include "platform/store/KeyValueStore.h"
-#include "store/TempFolder.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
+
+using lp::testing::TemporaryFolder;
 
 using lp::KeyValueStore;
 using leapling::GameManager;
 
 class GameManagerTest : public ::testing::Test {
  protected:
-  TempFolder folder;
-  std::string storePath = folder.File("progress.store");
+  TemporaryFolder folder;
+  std::string storePath = (folder / "progress.store");
   lp::World world;
 
   void SetUp() override { KeyValueStore::Shared().Open(storePath); }
@@ -28,7 +30,7 @@ class GameManagerTest : public ::testing::Test {
 
   // A previous run's store file, read when the next GameManager is created.
   void StoreOnDisk(const std::string& lines) {
-    TempFolder::Write(storePath, "# leapling key-value store 1\n" + lines);
+    TemporaryFolder::WriteFile(storePath, "# leapling key-value store 1\n" + lines);
     KeyValueStore::Shared().Open(storePath);
   }
 
@@ -110,7 +112,7 @@ TEST_F(GameManagerTest, EachOperationWritesItsKeyAndFlushesAsTheSaveFormatSays) 
   int run = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.operation);
-    storePath = folder.File("progress-" + std::to_string(run++) + ".store");
+    storePath = folder / ("progress-" + std::to_string(run++) + ".store");
     KeyValueStore::Shared().Open(storePath);
     lp::World own;
     GameManager* gm = own.CreateObject("GameManager")->AddComponent<GameManager>();
@@ -164,14 +166,14 @@ TEST_F(GameManagerTest, StarsKeepTheBestRatingAndWriteOnlyImprovements) {
     StoreOnDisk(c.stored ? "starsLevel_5=" + std::to_string(c.stored) + "\n" : "");
     lp::World own;
     GameManager* gm = own.CreateObject("GameManager")->AddComponent<GameManager>();
-    const std::string before = TempFolder::Read(storePath);
+    const std::string before = TemporaryFolder::Read(storePath);
     gm->SetStarsLevel(c.level, c.stars);
     EXPECT_EQ(gm->GetStarsLevel(c.level), c.expected);
     EXPECT_EQ(KeyValueStore::Shared().isDirty(), false);
     if (c.written)
       EXPECT_EQ(OnDisk("starsLevel_" + std::to_string(c.level)), c.expected);
     else
-      EXPECT_EQ(TempFolder::Read(storePath), before) << "the store is not written";
+      EXPECT_EQ(TemporaryFolder::Read(storePath), before) << "the store is not written";
   }
 }
 

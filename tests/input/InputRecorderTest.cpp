@@ -102,7 +102,7 @@ TEST(InputRecorder, StampsEventsWithTheFrameCounterAndIgnoresOtherKeys) {
   uint64_t frame = 41;
   lp::InputRecorder recorder([&frame] { return frame; });
   recorder.Attach(state);
-  state.SetKey(lp::Key::Enter, true);
+  state.SetKey(lp::Key::F11, true);
   state.Press(Action::Jump);
   frame = 44;
   state.Release(Action::Jump);

@@ -36,13 +36,16 @@ TEST(InputScriptParse, ReadsEventsSkippingCommentsAndBlankLines) {
       "301 press back\n"
       "301 release back\n"
       "400 press screenshot\n"
-      "401 release left";
+      "401 release left\n"
+      "402 press down\n"
+      "403 press confirm";
   const std::vector<ScriptedInput> expected = {
       Key(0, Type::Press, Action::Right),         Key(45, Type::Press, Action::Jump),
       Key(45, Type::Press, Action::Shoot),        Key(52, Type::Release, Action::Jump),
       Click(300, "Level Button 3"),               Key(301, Type::Press, Action::Back),
       Key(301, Type::Release, Action::Back),      Key(400, Type::Press, Action::Screenshot),
-      Key(401, Type::Release, Action::Left),
+      Key(401, Type::Release, Action::Left),      Key(402, Type::Press, Action::Down),
+      Key(403, Type::Press, Action::Confirm),
   };
   EXPECT_EQ(InputScript::Parse(text, "run.txt").events(), expected);
 }
@@ -62,7 +65,7 @@ TEST(InputScriptParse, FaultsNameTheSourceTheLineAndWhatIsWrong) {
   };
   const Case cases[] = {
       {"0 press right\n10 hop jump\n", "moves.txt:2: unknown verb \"hop\""},
-      {"# start\n3 press up\n", "moves.txt:2: unknown input name \"up\""},
+      {"# start\n3 press upward\n", "moves.txt:2: unknown input name \"upward\""},
       {"abc press jump\n", "moves.txt:1: frame \"abc\" is not a number"},
       {"-3 press jump\n", "moves.txt:1: frame \"-3\" is not a number"},
       {"1.5 press jump\n", "moves.txt:1: frame \"1.5\" is not a number"},

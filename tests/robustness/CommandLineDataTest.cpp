@@ -11,12 +11,14 @@
 
 #include "platform/data/JsonFile.h"
 #include "platform/input/InputScript.h"
-
-#include "ProgramRun.h"
-#include "TemporaryFolder.h"
+#include "support/ProgramRun.h"
+#include "support/TemporaryFolder.h"
 
 namespace lp::robustness {
 namespace {
+
+using lp::testing::ProgramRun;
+using lp::testing::TemporaryFolder;
 
 namespace fs = std::filesystem;
 

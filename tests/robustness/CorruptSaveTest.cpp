@@ -11,11 +11,14 @@
 #include <nlohmann/json.hpp>
 
 #include "DataSandbox.h"
-#include "ProgramRun.h"
-#include "TemporaryFolder.h"
+#include "support/ProgramRun.h"
+#include "support/TemporaryFolder.h"
 
 namespace lp::robustness {
 namespace {
+
+using lp::testing::ProgramRun;
+using lp::testing::TemporaryFolder;
 
 namespace fs = std::filesystem;
 
@@ -67,7 +70,7 @@ TEST_F(CorruptSaveTest, AGarbledStoreIsMovedAsideWithItsBytesAndPlayGoesOn) {
     WriteStore(bytes);
     ProgramRun run = Play();
     ExpectPlayedOnFromDefaults(run, StorePath(), AsidePath());
-    EXPECT_EQ(ReadWholeFile(AsidePath()), bytes);
+    EXPECT_EQ(TemporaryFolder::Read(AsidePath()), bytes);
     fs::remove(AsidePath());
   }
 }
@@ -77,7 +80,7 @@ TEST_F(CorruptSaveTest, AStoreThatIsAFolderIsMovedAsideWhole) {
   std::ofstream(StorePath() + "/keep.txt") << "mine";
   ProgramRun run = Play();
   ExpectPlayedOnFromDefaults(run, StorePath(), AsidePath());
-  EXPECT_EQ(ReadWholeFile(AsidePath() + "/keep.txt"), "mine");
+  EXPECT_EQ(TemporaryFolder::Read(AsidePath() + "/keep.txt"), "mine");
 }
 
 TEST_F(CorruptSaveTest, AStoreThatIsANamedPipeIsMovedAsideInsteadOfWaitedOn) {
@@ -92,16 +95,25 @@ TEST_F(CorruptSaveTest, AnUnreadableStoreIsMovedAsideUntouched) {
   const std::string bytes = "# leapling key-value store 1\ngemsOwned=17\n";
   WriteStore(bytes);
   fs::permissions(StorePath(), fs::perms::none);
-  // Root reads any file, so the program then runs as an ordinary user.
+  // Root reads any file, so the program then runs as an ordinary user, who must be able
+  // to start it and read the game's data: a checkout below a folder only root may enter
+  // (a clone under /root, as in many CI containers) leaves no way to test this.
   const bool asNobody = ::geteuid() == 0;
   if (asNobody && std::system("command -v setpriv >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "running as root without setpriv: no way to make a file unreadable";
+  const std::string probe = std::string("setpriv --reuid=nobody --regid=nogroup --clear-groups sh -c 'test -x ") +
+                            LEAPLING_BINARY_DIR + "/leapling && test -r " + LEAPLING_SOURCE_DIR +
+                            "/scenes/build.json' 2>/dev/null";
+  if (asNobody && std::system(probe.c_str()) != 0)
+    GTEST_SKIP() << "running as root, and the user nobody cannot start " << LEAPLING_BINARY_DIR
+                 << "/leapling or read the game's data in " << LEAPLING_SOURCE_DIR
+                 << " (a folder above the checkout is closed to others)";
   if (asNobody) fs::permissions(dataDir.path(), fs::perms::all);
   ProgramRun run = Play(asNobody);
   ExpectPlayedOnFromDefaults(run, StorePath(), AsidePath());
   EXPECT_NE(run.err.find("cannot be read"), std::string::npos) << run.err;
   fs::permissions(AsidePath(), fs::perms::owner_read);
-  EXPECT_EQ(ReadWholeFile(AsidePath()), bytes);
+  EXPECT_EQ(TemporaryFolder::Read(AsidePath()), bytes);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 
 #include "SampleEventListener.h"
+#include "game/services/GameLinks.h"
 #include "platform/anim/AnimationLibrary.h"
 #include "platform/app/Engine.h"
 #include "platform/app/GameEntry.h"
@@ -77,11 +78,12 @@ std::function<std::vector<std::string>(const DataSandbox&)> Only(std::vector<std
   return [=](const DataSandbox&) { return files; };
 }
 
-// Scene files are every scenes/*.json except the three settings files beside them.
+// Scene files are every scenes/*.json except the settings files beside them.
 std::vector<std::string> SceneFiles(const DataSandbox& sandbox) {
   std::vector<std::string> scenes;
   for (const auto& file : sandbox.FilesIn("scenes", ".json", false))
-    if (file != "scenes/build.json" && file != "scenes/physics.json" && file != "scenes/sorting.json")
+    if (file != "scenes/build.json" && file != "scenes/physics.json" && file != "scenes/sorting.json" &&
+        file != leapling::GameLinks::kFile)
       scenes.push_back(file);
   return scenes;
 }
@@ -94,7 +96,7 @@ LoadOutcome LoadPhysics(const DataSandbox& sandbox, const std::string& relative)
 
 LoadOutcome LoadStore(const DataSandbox& sandbox, const std::string& relative) {
   const std::string path = sandbox.PathOf(relative);
-  const std::string written = ReadWholeFile(path);
+  const std::string written = lp::testing::TemporaryFolder::Read(path);
   std::ostringstream said;
   std::streambuf* previous = std::cerr.rdbuf(said.rdbuf());
   {
@@ -105,12 +107,12 @@ LoadOutcome LoadStore(const DataSandbox& sandbox, const std::string& relative) {
   const std::string aside = path + ".corrupt-1";
   std::error_code ec;
   if (!fs::exists(aside, ec)) {
-    if (ReadWholeFile(path) != written) return {LoadOutcome::Kind::Violated, "the store file changed in place"};
+    if (lp::testing::TemporaryFolder::Read(path) != written) return {LoadOutcome::Kind::Violated, "the store file changed in place"};
     if (!said.str().empty()) return {LoadOutcome::Kind::Violated, "kept the file but said: " + said.str()};
     return {};
   }
   if (fs::exists(path, ec)) return {LoadOutcome::Kind::Violated, "moved the file aside and wrote a new one"};
-  if (ReadWholeFile(aside) != written) return {LoadOutcome::Kind::Violated, "the file moved aside lost bytes"};
+  if (lp::testing::TemporaryFolder::Read(aside) != written) return {LoadOutcome::Kind::Violated, "the file moved aside lost bytes"};
   if (said.str().empty() || said.str().find('\n') != said.str().size() - 1)
     return {LoadOutcome::Kind::Violated, "expected one line on standard error, got: " + said.str()};
   return {LoadOutcome::Kind::Refused, said.str()};
@@ -120,7 +122,7 @@ LoadOutcome LoadStore(const DataSandbox& sandbox, const std::string& relative) {
 // then the SVG reader, which draws only what passed the check.
 LoadOutcome LoadSprite(const DataSandbox& sandbox, const std::string& relative) {
   SvgSize::Read(sandbox.PathOf(relative));
-  const std::string text = ReadWholeFile(sandbox.PathOf(relative));
+  const std::string text = lp::testing::TemporaryFolder::Read(sandbox.PathOf(relative));
   if (!SvgNumbers::AllWithin(text)) return {};
   if (SDL_RWops* source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()))) {
     if (SDL_Surface* drawn = IMG_LoadSizedSVG_RW(source, 32, 32)) SDL_FreeSurface(drawn);
@@ -192,6 +194,8 @@ std::vector<DataKind> MakeDataKinds() {
                               ThrowingLoader([](const DataSandbox&, const std::string&) { SortingLayers::Load(); }));
   sorting.reset = [] { SortingLayers::Load(); };
   kinds.push_back(sorting);
+  kinds.push_back(MakeKind("links", true, Only({leapling::GameLinks::kFile}),
+                           ThrowingLoader([](const DataSandbox&, const std::string& r) { leapling::GameLinks::Load(r); })));
   kinds.push_back(MakeKind("input script", false, FilesIn("tests/scenarios", ".txt"),
                            [](const DataSandbox& sandbox, const std::string& r) {
                              return Guarded<InputScriptError>([&] { InputScript::Load(sandbox.PathOf(r)); });

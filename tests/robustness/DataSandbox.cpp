@@ -1,12 +1,8 @@
 #include "DataSandbox.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <stdexcept>
 
 #include "platform/core/AssetPaths.h"
 
@@ -20,17 +16,7 @@ constexpr const char* kOriginals = "originals";
 constexpr const char* kData = "data";
 }  // namespace
 
-std::string ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-DataSandbox::DataSandbox(const std::vector<std::string>& extraFiles) {
-  std::string pattern = (fs::temp_directory_path() / "lp_robust_XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  root_ = pattern;
+DataSandbox::DataSandbox(const std::vector<std::string>& extraFiles) : root_(folder_.path()) {
   const fs::path source(LEAPLING_SOURCE_DIR);
   for (const char* copy : {kOriginals, kData}) {
     fs::create_directories(fs::path(root_) / copy);
@@ -46,9 +32,6 @@ DataSandbox::DataSandbox(const std::vector<std::string>& extraFiles) {
 
 DataSandbox::~DataSandbox() {
   AssetPaths::SetRoots({LEAPLING_SOURCE_DIR, std::string(LEAPLING_BINARY_DIR) + "/generated"});
-  std::error_code ec;
-  fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ec);
-  fs::remove_all(root_, ec);
 }
 
 std::string DataSandbox::PathOf(const std::string& relative) const {
@@ -56,7 +39,7 @@ std::string DataSandbox::PathOf(const std::string& relative) const {
 }
 
 std::string DataSandbox::Original(const std::string& relative) const {
-  return ReadWholeFile((fs::path(root_) / kOriginals / relative).string());
+  return lp::testing::TemporaryFolder::Read((fs::path(root_) / kOriginals / relative).string());
 }
 
 void DataSandbox::Create(const std::string& relative, const std::string& text) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TemporaryFolder.h"
+
 namespace lp::robustness {
 
 class DataSandbox {
@@ -30,9 +32,8 @@ class DataSandbox {
   std::vector<std::string> FilesIn(const std::string& folder, const std::string& suffix, bool recursive) const;
 
  private:
+  lp::testing::TemporaryFolder folder_;
   std::string root_;
 };
-
-std::string ReadWholeFile(const std::string& path);
 
 }  // namespace lp::robustness

@@ -9,11 +9,14 @@
 #include <nlohmann/json.hpp>
 
 #include "DataSandbox.h"
-#include "ProgramRun.h"
-#include "TemporaryFolder.h"
+#include "support/ProgramRun.h"
+#include "support/TemporaryFolder.h"
 
 namespace lp::robustness {
 namespace {
+
+using lp::testing::ProgramRun;
+using lp::testing::TemporaryFolder;
 
 namespace fs = std::filesystem;
 
@@ -30,9 +33,9 @@ TEST(PlantedLinkTest, NothingIsWrittenThroughALinkInTheDataFolder) {
   ProgramRun run =
       ProgramRun::Start("--headless --level 1 --frames 20 --report - --input " + script + " --data-dir " + data.path());
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(ReadWholeFile(victim), victimText);
+  EXPECT_EQ(TemporaryFolder::Read(victim), victimText);
   EXPECT_FALSE(fs::is_symlink(data / "SomeLevel.png")) << "the screenshot replaced the link";
-  EXPECT_EQ(ReadWholeFile(data / "SomeLevel.png").substr(1, 3), "PNG");
+  EXPECT_EQ(TemporaryFolder::Read(data / "SomeLevel.png").substr(1, 3), "PNG");
   auto report = nlohmann::json::parse(run.out);
   EXPECT_EQ(report["store"]["gemsOwned"], 12) << "a linked store is still read";
   EXPECT_FALSE(report["analytics"].empty()) << "events are kept though the log is refused";

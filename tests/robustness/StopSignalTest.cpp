@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 
 extern char** environ;
 
@@ -33,7 +33,7 @@ fs::path WaitForRunFolder(const fs::path& temporary, std::chrono::seconds limit)
 TEST(StopSignalTest, ASignalledRunRemovesItsTemporaryDataFolder) {
   for (int signal : {SIGHUP, SIGQUIT, SIGTERM, SIGINT}) {
     SCOPED_TRACE(strsignal(signal));
-    TemporaryFolder temporary;
+    lp::testing::TemporaryFolder temporary;
     const std::string program = std::string(LEAPLING_BINARY_DIR) + "/leapling";
     std::vector<std::string> env = {"TMPDIR=" + temporary.path(), "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
     std::vector<char*> envp;

@@ -1,27 +1,23 @@
 // Level 1 played by the real program, headless, with an input script.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "support/ProgramRun.h"
+#include "support/TemporaryFolder.h"
+
 namespace {
 
+using lp::testing::ProgramRun;
+using lp::testing::TemporaryFolder;
+
 nlohmann::json RunLevel1(const std::string& extraArgs) {
-  std::string command = std::string(LEAPLING_BINARY_DIR) + "/leapling --headless --map " + LEAPLING_SOURCE_DIR +
-                        "/scenes/levels/1.tmj --report - " + extraArgs + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  int status = pclose(pipe);
-  EXPECT_EQ(status, 0) << command;
-  return nlohmann::json::parse(out, nullptr, false);
+  ProgramRun run = ProgramRun::Headless("--map " + std::string(LEAPLING_SOURCE_DIR) + "/scenes/levels/1.tmj " + extraArgs);
+  EXPECT_EQ(run.status, 0) << run.err;
+  return run.Report();
 }
 
 int JumpPresses(const std::string& scriptPath) {
@@ -31,29 +27,32 @@ int JumpPresses(const std::string& scriptPath) {
   return presses;
 }
 
-TEST(Level1Run, TheScriptedRunCrossesTheLevelToItsLastStretch) {
+TEST(Level1Run, TheScriptedRunCrossesTheLevelToItsFlag) {
   std::string script = std::string(LEAPLING_SOURCE_DIR) + "/tests/scenarios/level1_run.txt";
-  nlohmann::json report = RunLevel1("--frames 2400 --input " + script);
+  nlohmann::json report = RunLevel1("--frames 2400 --until-end --input " + script);
   ASSERT_FALSE(report.is_discarded());
   const auto& hero = report["hero"];
-  EXPECT_EQ(report["level"]["state"], "InGame");
+  EXPECT_EQ(report["level"]["state"], "Winning");
+  EXPECT_LT(report["frames"].get<int>(), 2400) << "--until-end stopped at the flag";
   EXPECT_EQ(hero["dying"], false);
-  // Stopped by the cliff at the end, standing on the ground.
-  EXPECT_NEAR(hero["x"].get<float>(), 251.f - 0.31f, 0.01f);
+  // The flag stands at x 242, on the ground of the last stretch; the hero runs at 7 units a second.
+  EXPECT_GE(hero["x"].get<float>(), 242.f);
+  EXPECT_LT(hero["x"].get<float>(), 242.f + 7.f / 60);
   EXPECT_NEAR(hero["y"].get<float>(), 2.f, 1e-4);
   // Every press came while the hero stood on something.
   EXPECT_EQ(report["sounds"]["playerJumps"], JumpPresses(script));
-  // The camera only followed to the right, at its own height.
-  EXPECT_NEAR(report["camera"]["x"].get<float>(), hero["x"].get<float>() + 10.f - 0.42f * 20.f, 0.01f);
+  // The camera followed to the right at its own height, and stopped once the hero passed
+  // the marker at x 240: it stands where it followed him to last.
+  EXPECT_EQ(report["level"]["cameraMovable"], false);
+  EXPECT_NEAR(report["camera"]["x"].get<float>(), 240.f + 10.f - 0.42f * 20.f, 7.f / 60);
+  EXPECT_LE(report["camera"]["x"].get<float>(), 240.f + 10.f - 0.42f * 20.f);
   EXPECT_EQ(report["camera"]["y"], 5.625);
 }
 
 TEST(Level1Run, RunningIntoTheFirstGapKillsTheHeroOnceAndEndsTheRun) {
-  std::filesystem::path script =
-      std::filesystem::temp_directory_path() / ("lp_level1_fall_" + std::to_string(::getpid()) + ".txt");
-  std::ofstream(script) << "150 click TutorialButton\n151 press right\n";
-  nlohmann::json report = RunLevel1("--frames 1200 --until-end --input " + script.string());
-  std::filesystem::remove(script);
+  TemporaryFolder folder;
+  std::string script = folder.Write("fall.txt", "150 click TutorialButton\n151 press right\n");
+  nlohmann::json report = RunLevel1("--frames 1200 --until-end --input " + script);
   ASSERT_FALSE(report.is_discarded());
   EXPECT_EQ(report["level"]["state"], "Dying");
   EXPECT_EQ(report["hero"]["dying"], true);
@@ -72,14 +71,11 @@ TEST(Level1Run, WithoutInputTheHeroWaitsAtTheStart) {
 }
 
 TEST(Level1Run, TheScreenshotKeyWritesSomeLevelPngAlsoDuringTheReadyScreen) {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / ("lp_level1_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  std::ofstream(folder / "input.txt") << "20 press screenshot\n21 release screenshot\n";
-  nlohmann::json report =
-      RunLevel1("--frames 40 --data-dir " + folder.string() + " --input " + (folder / "input.txt").string());
+  TemporaryFolder folder;
+  std::string script = folder.Write("input.txt", "20 press screenshot\n21 release screenshot\n");
+  nlohmann::json report = RunLevel1("--frames 40 --data-dir " + folder.path() + " --input " + script);
   EXPECT_EQ(report["level"]["state"], "GettingReady");
-  EXPECT_TRUE(std::filesystem::exists(folder / "SomeLevel.png"));
-  std::filesystem::remove_all(folder);
+  EXPECT_FALSE(TemporaryFolder::Read(folder / "SomeLevel.png").empty());
 }
 
 }  // namespace

@@ -1,60 +1,30 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "support/FlatLevelMap.h"
+#include "support/LevelMap.h"
+#include "support/ProgramRun.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using lp::testing::ProgramRun;
+using lp::testing::TemporaryFolder;
 using nlohmann::json;
 
-// A scratch folder for one run's script, map, data and report.
-class Scratch {
- public:
-  Scratch() : path_(fs::temp_directory_path() / ("lp_scenario_" + std::to_string(::getpid()) + "_" +
-                                                  std::to_string(counter_++))) {
-    fs::create_directories(path_);
-  }
-  ~Scratch() { fs::remove_all(path_); }
-  std::string Write(const std::string& name, const std::string& text) const {
-    std::string file = (path_ / name).string();
-    std::ofstream(file) << text;
-    return file;
-  }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  static inline int counter_ = 0;
-  fs::path path_;
-};
-
-// Runs the real program headless and reads its report; the exit status must be 0.
-json RunLevel(const Scratch& scratch, const std::string& args) {
-  std::string report = scratch.File("report.json");
-  std::string command = std::string(LEAPLING_BINARY_DIR) + "/leapling --headless --data-dir " + scratch.File("data") +
-                        " " + args + " --report " + report + " > " + scratch.File("out.txt") + " 2>&1";
-  int status = std::system(command.c_str());
-  std::ifstream out(scratch.File("out.txt"));
-  std::stringstream printed;
-  printed << out.rdbuf();
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << "\n" << printed.str();
-  std::ifstream in(report);
-  if (!in) return json();
-  return json::parse(in);
+// Runs the real program headless with its data in the scratch folder; the exit status must be 0.
+json RunLevel(const TemporaryFolder& scratch, const std::string& args) {
+  ProgramRun run = ProgramRun::Headless("--data-dir " + (scratch / "data") + " " + args);
+  EXPECT_EQ(run.status, 0) << args << "\n" << run.err;
+  return run.Report();
 }
 
 TEST(LevelRunScenarioTest, ANewPlayerDismissesTheTutorialPlaysAndPauses) {
-  Scratch scratch;
+  TemporaryFolder scratch;
   std::string script = scratch.Write("input.txt",
                                      "# the ready phase and the interface's fade-in take about 2.4 s\n"
                                      "200 click TutorialButton\n"
@@ -76,12 +46,10 @@ TEST(LevelRunScenarioTest, ANewPlayerDismissesTheTutorialPlaysAndPauses) {
 }
 
 TEST(LevelRunScenarioTest, UntilEndStopsInTheFrameTheHeroStartsDyingOfTimeOut) {
-  Scratch scratch;
-  leapling::testing::FlatLevelMapSettings settings;
-  settings.width = 60;
-  settings.levelNumber = 4;
-  settings.gameSecAllowed = 2;
-  std::string map = scratch.Write("short.tmj", leapling::testing::FlatLevelMap(settings).dump(1));
+  TemporaryFolder scratch;
+  leapling::testing::LevelMap shortLevel = leapling::testing::LevelMap::Flat(60);
+  shortLevel.Property("levelNumber", 4).Property("GameSecAllowed", 2).Property("musicToPlay", 1);
+  std::string map = shortLevel.WriteTo(scratch / "short.tmj");
   json report = RunLevel(scratch, "--map " + map + " --until-end --frames 2000");
   ASSERT_TRUE(report.contains("level")) << report.dump(1);
   EXPECT_EQ(report["level"]["state"], "Dying");
@@ -91,6 +59,34 @@ TEST(LevelRunScenarioTest, UntilEndStopsInTheFrameTheHeroStartsDyingOfTimeOut) {
   EXPECT_EQ(report["analytics"], json::parse(R"([{"event": "LevelStarted", "level_no": 4}])"));
   EXPECT_EQ(report["sounds"]["clockTicking"], 1);
   EXPECT_EQ(report["hero"]["dying"], true);
+}
+
+TEST(LevelRunScenarioTest, TheReportListsTheButtonsAClickWouldReachNow) {
+  TemporaryFolder scratch;
+  struct Case {
+    const char* when;
+    std::string script;
+    int frames;
+    std::vector<std::string> reachable, unreachable;
+  };
+  const Case cases[] = {
+      {"behind the ready screen", "", 60, {}, {"PauseButton", "JumpButton"}},
+      {"on the tutorial", "", 200, {"TutorialButton", "JumpButton", "PauseButton"}, {"ShootButton", "ResumeButton"}},
+      {"paused", "200 click TutorialButton\n300 click PauseButton\n", 360, {"ResumeButton", "SoundButton"},
+       {"ShootButton", "TutorialButton"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    std::string script = scratch.Write("buttons.txt", c.script);
+    json report = RunLevel(scratch, "--level 1 --input " + script + " --frames " + std::to_string(c.frames));
+    std::vector<std::string> buttons = report["buttons"].get<std::vector<std::string>>();
+    EXPECT_TRUE(std::is_sorted(buttons.begin(), buttons.end()));
+    EXPECT_EQ(std::adjacent_find(buttons.begin(), buttons.end()), buttons.end()) << "each name once";
+    if (c.reachable.empty()) EXPECT_TRUE(buttons.empty()) << report["buttons"];
+    for (const auto& name : c.reachable) EXPECT_NE(std::find(buttons.begin(), buttons.end(), name), buttons.end()) << name;
+    // The shoot button is locked while the hero is small; the others are switched off.
+    for (const auto& name : c.unreachable) EXPECT_EQ(std::find(buttons.begin(), buttons.end(), name), buttons.end()) << name;
+  }
 }
 
 }  // namespace

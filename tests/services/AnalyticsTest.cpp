@@ -3,16 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "platform/store/UserDataFolder.h"
-#include "store/TempFolder.h"
 #include "support/OpenDescriptors.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
+
+using lp::testing::TemporaryFolder;
 
 using lp::Analytics;
 
 class AnalyticsTest : public ::testing::Test {
  protected:
-  TempFolder folder;
+  TemporaryFolder folder;
   void SetUp() override {
     Analytics::Reset();
     lp::UserDataFolder::SetOverride(folder.path());
@@ -24,14 +26,14 @@ class AnalyticsTest : public ::testing::Test {
 };
 
 TEST_F(AnalyticsTest, EventsAreAppendedAsJsonLinesInTheUserDataFolder) {
-  const std::string file = folder.File(Analytics::kDefaultFileName);
-  TempFolder::Write(file, "{\"event\":\"FromAnEarlierRun\",\"params\":{}}\n");
+  const std::string file = (folder / Analytics::kDefaultFileName);
+  TemporaryFolder::WriteFile(file, "{\"event\":\"FromAnEarlierRun\",\"params\":{}}\n");
 
   Analytics::LogEvent("LevelStarted", {{"level_no", 3}});
   Analytics::LogEvent("RateNo", {{"level_no", 21}, {"answer", std::string("later")}, {"score", 0.5}, {"first", true}});
   Analytics::LogEvent("TutorialEnded");
 
-  EXPECT_EQ(TempFolder::Read(file),
+  EXPECT_EQ(TemporaryFolder::Read(file),
             "{\"event\":\"FromAnEarlierRun\",\"params\":{}}\n"
             "{\"event\":\"LevelStarted\",\"params\":{\"level_no\":3}}\n"
             "{\"event\":\"RateNo\",\"params\":{\"level_no\":21,\"answer\":\"later\",\"score\":0.5,\"first\":true}}\n"
@@ -47,13 +49,13 @@ TEST_F(AnalyticsTest, ThisRunsEventsAreKeptInMemoryEvenWithoutAFile) {
       {"LevelEnded", {{"level_no", 1}}},
   };
   EXPECT_EQ(Analytics::EventsThisRun(), expected);
-  EXPECT_FALSE(std::filesystem::exists(folder.File(Analytics::kDefaultFileName)));
+  EXPECT_FALSE(std::filesystem::exists((folder / Analytics::kDefaultFileName)));
   Analytics::Reset();
   EXPECT_TRUE(Analytics::EventsThisRun().empty());
 }
 
 TEST_F(AnalyticsTest, UnwritableFileDoesNotLoseTheEvents) {
-  Analytics::SetOutputFile(folder.File("missing-folder/analytics.jsonl"));
+  Analytics::SetOutputFile((folder / "missing-folder/analytics.jsonl"));
   ::testing::internal::CaptureStderr();
   Analytics::LogEvent("PlayerReborns", {{"level_no", 7}});
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("missing-folder/analytics.jsonl"), std::string::npos);
@@ -61,21 +63,21 @@ TEST_F(AnalyticsTest, UnwritableFileDoesNotLoseTheEvents) {
 }
 
 TEST_F(AnalyticsTest, ALinkPlantedAsTheLogIsNotWrittenThrough) {
-  TempFolder elsewhere;
-  const std::string victim = elsewhere.File("victim.txt");
-  TempFolder::Write(victim, "mine\n");
-  std::filesystem::create_symlink(victim, folder.File(Analytics::kDefaultFileName));
+  TemporaryFolder elsewhere;
+  const std::string victim = (elsewhere / "victim.txt");
+  TemporaryFolder::WriteFile(victim, "mine\n");
+  std::filesystem::create_symlink(victim, (folder / Analytics::kDefaultFileName));
   ::testing::internal::CaptureStderr();
   Analytics::LogEvent("LevelStarted", {{"level_no", 3}});
   const std::string said = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(TempFolder::Read(victim), "mine\n");
+  EXPECT_EQ(TemporaryFolder::Read(victim), "mine\n");
   EXPECT_NE(said.find("is a symbolic link"), std::string::npos) << said;
   EXPECT_EQ(Analytics::EventsThisRun().size(), 1u);
 }
 
 TEST_F(AnalyticsTest, TheLogIsNotInheritedByProgramsTheGameStarts) {
   Analytics::LogEvent("LevelStarted", {{"level_no", 1}});
-  auto descriptors = lp::testing::DescriptorsOn(folder.File(Analytics::kDefaultFileName));
+  auto descriptors = lp::testing::DescriptorsOn((folder / Analytics::kDefaultFileName));
   ASSERT_EQ(descriptors.size(), 1u);
   EXPECT_TRUE(lp::testing::IsCloseOnExec(descriptors[0]));
 }

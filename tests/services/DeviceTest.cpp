@@ -9,9 +9,11 @@
 #include <thread>
 
 #include "platform/store/UserDataFolder.h"
-#include "store/TempFolder.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
+
+using lp::testing::TemporaryFolder;
 
 using lp::Device;
 
@@ -62,10 +64,10 @@ TEST(DeviceLinks, OpenLinkStartsTheBrowserOnlyForOpenableLinks) {
 // A stand-in for xdg-open writes its arguments to a file: the link must arrive as one
 // argument, byte for byte, with nothing interpreted by a shell on the way.
 TEST(DeviceLinks, LinkReachesTheOpenerAsOneUnchangedArgument) {
-  TempFolder folder;
-  const std::string opener = folder.File("xdg-open");
-  const std::string out = folder.File("args");
-  TempFolder::Write(opener, "#!/bin/sh\nprintf '[%s]' \"$@\" > \"$LEAPLING_TEST_OUT.tmp\"\nmv \"$LEAPLING_TEST_OUT.tmp\" \"$LEAPLING_TEST_OUT\"\n");
+  TemporaryFolder folder;
+  const std::string opener = (folder / "xdg-open");
+  const std::string out = (folder / "args");
+  TemporaryFolder::WriteFile(opener, "#!/bin/sh\nprintf '[%s]' \"$@\" > \"$LEAPLING_TEST_OUT.tmp\"\nmv \"$LEAPLING_TEST_OUT.tmp\" \"$LEAPLING_TEST_OUT\"\n");
   chmod(opener.c_str(), 0755);
   const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
   setenv("PATH", (folder.path() + ":" + oldPath).c_str(), 1);
@@ -78,12 +80,12 @@ TEST(DeviceLinks, LinkReachesTheOpenerAsOneUnchangedArgument) {
   // The opener runs detached; wait for its output rather than for the process.
   for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_EQ(TempFolder::Read(out), "[" + link + "]");
+  EXPECT_EQ(TemporaryFolder::Read(out), "[" + link + "]");
   EXPECT_FALSE(std::filesystem::exists("pwned"));
 }
 
 TEST(DeviceScreenshot, SavesIntoTheUserDataFolderThroughTheHandler) {
-  TempFolder folder;
+  TemporaryFolder folder;
   lp::UserDataFolder::SetOverride(folder.path());
   EXPECT_FALSE(Device::SaveScreenshot("SomeLevel.png")) << "no handler installed";
 
@@ -97,7 +99,7 @@ TEST(DeviceScreenshot, SavesIntoTheUserDataFolderThroughTheHandler) {
     EXPECT_FALSE(Device::SaveScreenshot(bad)) << bad;
   Device::SetScreenshotHandler(nullptr);
   lp::UserDataFolder::SetOverride("");
-  EXPECT_EQ(paths, std::vector<std::string>{folder.File("SomeLevel.png")});
+  EXPECT_EQ(paths, std::vector<std::string>{(folder / "SomeLevel.png")});
 }
 
 TEST(DeviceSettings, QuitLogAndFrameRateAreFlagsTheProgramReads) {

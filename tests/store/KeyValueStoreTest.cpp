@@ -5,17 +5,19 @@
 #include <climits>
 #include <filesystem>
 
-#include "store/TempFolder.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
+
+using lp::testing::TemporaryFolder;
 
 using lp::KeyValueStore;
 namespace fs = std::filesystem;
 
 class KeyValueStoreTest : public ::testing::Test {
  protected:
-  TempFolder folder;
-  std::string storePath = folder.File("progress.store");
+  TemporaryFolder folder;
+  std::string storePath = (folder / "progress.store");
 
   // What a fresh start of the program would read from the file.
   int ReadBack(const std::string& key, int defaultValue) {
@@ -45,7 +47,7 @@ TEST_F(KeyValueStoreTest, FlushedValuesSurviveReopening) {
   EXPECT_EQ(reopened.GetInt("lowest", 0), INT_MIN);
   EXPECT_EQ(reopened.GetInt("highest", 0), INT_MAX);
   EXPECT_EQ(reopened.GetInt("gemsOwned", 5), 99999999);
-  EXPECT_NE(TempFolder::Read(storePath).find("\ngemsOwned=99999999\n"), std::string::npos)
+  EXPECT_NE(TemporaryFolder::Read(storePath).find("\ngemsOwned=99999999\n"), std::string::npos)
       << "the file stays readable text";
 }
 
@@ -143,7 +145,7 @@ TEST_F(KeyValueStoreTest, BrokenFileIsMovedAsideAndDefaultsAreUsed) {
     SCOPED_TRACE(c.what);
     fs::remove_all(folder.path());
     fs::create_directories(folder.path());
-    TempFolder::Write(storePath, c.content);
+    TemporaryFolder::WriteFile(storePath, c.content);
 
     KeyValueStore store;
     ::testing::internal::CaptureStderr();
@@ -154,7 +156,7 @@ TEST_F(KeyValueStoreTest, BrokenFileIsMovedAsideAndDefaultsAreUsed) {
     EXPECT_FALSE(fs::exists(storePath));
     const std::string aside = storePath + ".corrupt-1";
     ASSERT_TRUE(fs::exists(aside)) << "the broken file is kept";
-    EXPECT_EQ(TempFolder::Read(aside), c.content);
+    EXPECT_EQ(TemporaryFolder::Read(aside), c.content);
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
     EXPECT_NE(errors.find(aside), std::string::npos) << "the message says where it went: " << errors;
 
@@ -182,30 +184,30 @@ TEST_F(KeyValueStoreTest, TheLineSaysWhatIsWrongWithTheFile) {
     SCOPED_TRACE(c.what);
     fs::remove_all(folder.path());
     fs::create_directories(folder.path());
-    TempFolder::Write(storePath, c.content);
+    TemporaryFolder::WriteFile(storePath, c.content);
     KeyValueStore store;
     ::testing::internal::CaptureStderr();
     store.Open(storePath);
     std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find(c.said), std::string::npos) << said;
     EXPECT_EQ(said.find('\x1b'), std::string::npos) << said;
-    EXPECT_EQ(TempFolder::Read(storePath + ".corrupt-1"), c.content);
+    EXPECT_EQ(TemporaryFolder::Read(storePath + ".corrupt-1"), c.content);
   }
 }
 
 TEST_F(KeyValueStoreTest, EachBrokenFileGetsItsOwnAsideName) {
-  TempFolder::Write(storePath, "first broken");
-  TempFolder::Write(storePath + ".corrupt-1", "older broken");
+  TemporaryFolder::WriteFile(storePath, "first broken");
+  TemporaryFolder::WriteFile(storePath + ".corrupt-1", "older broken");
   KeyValueStore store;
   ::testing::internal::CaptureStderr();
   store.Open(storePath);
   ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(TempFolder::Read(storePath + ".corrupt-1"), "older broken");
-  EXPECT_EQ(TempFolder::Read(storePath + ".corrupt-2"), "first broken");
+  EXPECT_EQ(TemporaryFolder::Read(storePath + ".corrupt-1"), "older broken");
+  EXPECT_EQ(TemporaryFolder::Read(storePath + ".corrupt-2"), "first broken");
 }
 
 TEST_F(KeyValueStoreTest, CommentsAndBlankLinesAreAllowedInTheFile) {
-  TempFolder::Write(storePath, "# leapling key-value store 1\n\n# set by hand\nlevelsUnlocked=4\r\n");
+  TemporaryFolder::WriteFile(storePath, "# leapling key-value store 1\n\n# set by hand\nlevelsUnlocked=4\r\n");
   KeyValueStore store;
   store.Open(storePath);
   EXPECT_EQ(store.GetInt("levelsUnlocked", 1), 4);
@@ -213,9 +215,9 @@ TEST_F(KeyValueStoreTest, CommentsAndBlankLinesAreAllowedInTheFile) {
 }
 
 TEST_F(KeyValueStoreTest, FlushThatCannotWriteFailsWithOneLine) {
-  TempFolder::Write(folder.File("not-a-folder"), "x");
+  TemporaryFolder::WriteFile((folder / "not-a-folder"), "x");
   KeyValueStore store;
-  store.Open(folder.File("not-a-folder/progress.store"));
+  store.Open((folder / "not-a-folder/progress.store"));
   store.SetInt("gemsOwned", 3);
   ::testing::internal::CaptureStderr();
   EXPECT_FALSE(store.Flush());

@@ -4,15 +4,17 @@
 
 #include <filesystem>
 
-#include "store/TempFolder.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
+
+using lp::testing::TemporaryFolder;
 
 using lp::UserDataFolder;
 
 TEST(UserDataFolder, OverrideIsUsedAndCreated) {
-  TempFolder temp;
-  const std::string wanted = temp.File("saves/deeper");
+  TemporaryFolder temp;
+  const std::string wanted = (temp / "saves/deeper");
   UserDataFolder::SetOverride(wanted + "/");
   EXPECT_EQ(UserDataFolder::Path(), wanted);
   EXPECT_TRUE(std::filesystem::is_directory(wanted));

@@ -1,0 +1,41 @@
+#include "game/SceneLookups.h"
+
+#include "game/audio/GameMusicManager.h"
+#include "game/audio/GameSoundManager.h"
+#include "game/progress/GameManager.h"
+#include "game/services/AdManager.h"
+#include "platform/core/World.h"
+
+namespace leapling {
+
+namespace {
+template <class T>
+T* OnObjectNamed(lp::World& world, const char* name) {
+  lp::GameObject* object = world.Find(name);
+  return object ? object->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
+GameManager* SceneLookups::Progress(lp::World& world) {
+  return GameManager::instance ? GameManager::instance : OnObjectNamed<GameManager>(world, "GameManager");
+}
+
+GameMusicManager* SceneLookups::Music(lp::World& world) {
+  return GameMusicManager::instance ? GameMusicManager::instance
+                                    : OnObjectNamed<GameMusicManager>(world, "GameMusicManager");
+}
+
+AdManager* SceneLookups::Ads(lp::World& world) {
+  return AdManager::instance ? AdManager::instance : OnObjectNamed<AdManager>(world, "AdManager");
+}
+
+GameSoundManager* SceneLookups::Sounds(lp::World& world) {
+  return OnObjectNamed<GameSoundManager>(world, "GameSoundManager");
+}
+
+void SceneLookups::Missing(const lp::Component& who, const char* what) {
+  throw lp::LoadError("scene '" + who.world()->activeSceneName() + "': object '" + who.gameObject()->Path() + "', " +
+                      who.TypeName() + ": " + what + " is missing");
+}
+
+}  // namespace leapling

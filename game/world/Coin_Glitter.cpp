@@ -1,0 +1,19 @@
+#include "game/world/Coin_Glitter.h"
+
+#include <cassert>
+
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+
+namespace leapling {
+
+void Coin_Glitter::Awake() {
+  anim = GetComponent<lp::Animator>();
+  assert(anim && "a coin's sparkle is animated");
+}
+
+void Coin_Glitter::DestroyIt() { gameObject()->SetActive(false); }
+void Coin_Glitter::Freeze() { anim->speed = 0; }
+void Coin_Glitter::Unfreeze() { anim->speed = 1; }
+
+}  // namespace leapling

@@ -1,0 +1,57 @@
+#pragma once
+// The scene nodes of one tile layer: its drawn tiles gathered by chunks of
+// kChunkCells x kChunkCells cells, one tile renderer per chunk that holds any, and its
+// solid cells merged into a few static boxes. A long level therefore costs a few
+// renderers and colliders per layer, not an object per tile.
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Math.h"
+#include "platform/data/TileMerger.h"
+
+namespace lp {
+
+class TileLayerNodes {
+ public:
+  static constexpr int kChunkCells = 16;
+
+  // What names the components, and their fields, in the nodes.
+  struct Components {
+    std::string tiles;           // a renderer with "sprites", "tiles" and "positions"
+    std::string sortingField;    // empty: not set
+    std::string collider;        // a box collider
+    std::string colliderSizeField;
+    std::string colliderLayer;   // the physics layer of the collider objects
+  };
+
+  // A map `height` cells tall; positions are in map units, y up, bottom left at 0.
+  explicit TileLayerNodes(int height) : height_(height) {}
+
+  // A tile drawn at (column, row), rows from the top; `size` in map units, `pivot` the
+  // point of the sprite that sits at its object's position (fractions from the bottom left).
+  void AddTile(int column, int row, const std::string& sprite, Vector2 size, Vector2 pivot, bool flipX, bool flipY);
+
+  // One node per chunk holding tiles, placed at the chunk's bottom left, in the order of
+  // the chunks (rows of chunks from the top); tiles keep the order they came in.
+  std::vector<nlohmann::json> ChunkNodes(const Components& components, int sorting) const;
+  // One node per box, each with a box collider placed on the box's centre.
+  static std::vector<nlohmann::json> ColliderNodes(const std::vector<TileMerger::Box>& boxes, int height,
+                                                   const Components& components);
+
+ private:
+  struct Chunk {
+    std::vector<std::string> sprites;
+    std::vector<int> tiles;
+    std::vector<Vector2> positions;
+  };
+  Vector2 ChunkOrigin(std::pair<int, int> chunk) const;
+
+  int height_;
+  std::map<std::pair<int, int>, Chunk> chunks_;  // by (chunk row, chunk column)
+};
+
+}  // namespace lp
