@@ -45,28 +45,23 @@ TEST(ShredderTest, TheLeftShredderSwitchesOffWhatTheViewLeftBehind) {
   EXPECT_TRUE(bystander->activeSelf()) << "nothing happens to what shreds nothing";
 }
 
-// An enemy: a body object with the enemy object as its child.
-class Walker : public Monster {
-  LP_COMPONENT(Walker)
-};
-
-// A gap over a bottom shredder that spans the level below it.
+// A gap over a bottom shredder that spans the level below it, and an enemy over the gap.
 LevelMap FallLevel() {
-  LevelMap map({"............", "..H.........", "#####..#####", "............", "............",
+  LevelMap map({"......D.....", "..H.........", "#####..#####", "............", "............",
                 "......B....."});
+  map.Place('D', "Dinosaur");
   map.Place('B', "bottomShredder", nlohmann::json::array({LevelMap::Prop("BoxCollider2D.size", "string", "[12, 1]")}));
   return map;
 }
 
 TEST(ShredderTest, TheBottomShredderSwitchesOffAMonsterThatFallsInIt) {
   LevelWorld w(FallLevel(), LevelSettings().InPlay());
-  lp::GameObject* body = Touchable(w.world(), "WalkerBody", {6, 0.5f, 0});
-  lp::GameObject* enemy = w.world().CreateObject("Walker", body);
-  enemy->AddComponent<Walker>();
+  Monster* enemy = w.world().FindObjectOfType<Monster>();
+  ASSERT_NE(enemy, nullptr);
+  lp::GameObject* body = enemy->gameObject()->parent();
   lp::GameObject* rock = Touchable(w.world(), "Rock", {4, 0.5f, 0});
-  w.Frames(3);
-  EXPECT_FALSE(body->activeSelf());
-  EXPECT_FALSE(enemy->activeSelf());
+  ASSERT_GT(w.FramesUntil([&] { return !body->activeSelf(); }, 240), 0) << "the enemy falls through the gap";
+  EXPECT_FALSE(enemy->gameObject()->activeSelf());
   EXPECT_TRUE(rock->activeSelf()) << "what carries no monster is left alone";
 }
 
