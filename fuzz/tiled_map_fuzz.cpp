@@ -9,8 +9,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include <cstring>
+#include <random>
+
+#include "Mutations.h"
 #include "fuzz/FuzzSetup.h"
-#include "game/player/LevelMapLoader.h"
+#include "game/level/LevelMapLoader.h"
 #include "platform/core/World.h"
 #include "platform/data/SceneBuilder.h"
 #include "platform/data/TiledMap.h"
@@ -47,6 +51,25 @@ const nlohmann::json& Shell() {
 }
 
 }  // namespace
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
+
+// Half the time a map is broken as the mutation test breaks data files: on its parsed
+// values (a number set to an edge such as -2^31, a value of another kind, a key dropped
+// or renamed); byte mutations alone would almost never turn a firstgid of 1 into -2^31.
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed) {
+  std::mt19937 random(seed);
+  const auto& mutations = lp::robustness::AllMutations();
+  if (random() % 2 == 0) {
+    const auto& mutation = mutations[random() % mutations.size()];
+    std::string mutant = mutation.apply(lp::fuzz::TextOf(data, size), true, random);
+    if (!mutant.empty() && mutant.size() <= maxSize) {
+      std::memcpy(data, mutant.data(), mutant.size());
+      return mutant.size();
+    }
+  }
+  return LLVMFuzzerMutate(data, size, maxSize);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   lp::fuzz::PrepareLoaders();
