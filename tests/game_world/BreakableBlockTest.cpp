@@ -55,7 +55,9 @@ TEST(BreakableBlockTest, OnlyTheSettledBigFormShattersABlockEveryOtherFormBumpsI
     EXPECT_EQ(level.level().scoreObtainedInLevel, c.shatters ? brick.ScoreValue : 0);
     level.Frames(60);
     EXPECT_EQ(level.IsActive("Ice"), !c.shatters) << "a shattered block goes when its pieces have flown";
-    if (!c.shatters) EXPECT_FALSE(body.GetBool("isJump")) << "the bump's end resets it";
+    if (!c.shatters) {
+      EXPECT_FALSE(body.GetBool("isJump")) << "the bump's end resets it";
+    }
   }
 }
 
