@@ -36,7 +36,9 @@ TEST(ShredderTest, TheLeftShredderSwitchesOffWhatTheViewLeftBehind) {
   for (float x = 10; x < 60; x += 0.5f) {
     camera->SetPosition({x, camera->position().y, camera->position().z});
     w.Frame();
-    if (x == 30) ASSERT_TRUE(rock->activeSelf() && block->activeSelf()) << "the activation area passed them: nothing";
+    if (x == 30) {
+      ASSERT_TRUE(rock->activeSelf() && block->activeSelf()) << "the activation area passed them: nothing";
+    }
   }
   EXPECT_FALSE(rock->activeSelf());
   EXPECT_FALSE(block->activeSelf()) << "the body's parent goes";

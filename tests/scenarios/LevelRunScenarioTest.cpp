@@ -82,7 +82,9 @@ TEST(LevelRunScenarioTest, TheReportListsTheButtonsAClickWouldReachNow) {
     std::vector<std::string> buttons = report["buttons"].get<std::vector<std::string>>();
     EXPECT_TRUE(std::is_sorted(buttons.begin(), buttons.end()));
     EXPECT_EQ(std::adjacent_find(buttons.begin(), buttons.end()), buttons.end()) << "each name once";
-    if (c.reachable.empty()) EXPECT_TRUE(buttons.empty()) << report["buttons"];
+    if (c.reachable.empty()) {
+      EXPECT_TRUE(buttons.empty()) << report["buttons"];
+    }
     for (const auto& name : c.reachable) EXPECT_NE(std::find(buttons.begin(), buttons.end(), name), buttons.end()) << name;
     // The shoot button is locked while the hero is small; the others are switched off.
     for (const auto& name : c.unreachable) EXPECT_EQ(std::find(buttons.begin(), buttons.end(), name), buttons.end()) << name;
