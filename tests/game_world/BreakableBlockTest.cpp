@@ -87,6 +87,20 @@ TEST(BreakableBlockTest, ABumpKnocksOffTheEnemyStandingOnTheBlock) {
   EXPECT_FALSE(level.IsActive("Brick/Body/KillBox")) << "the box is on only while the block bumps";
 }
 
+TEST(BreakableBlockTest, ABlockShatteringWhenTheLevelFreezesStaysGoneWhenItResumes) {
+  LevelWorld level(Bricks(), LevelSettings().InPlay());
+  level.hero().playerState = Form::Super;
+  BreakableBlock& brick = BrickNamed(level, "Ice");
+  ASSERT_GT(JumpUnder(level, "Ice"), 0);
+  ASSERT_FALSE(brick.boxCol->enabled());
+  level.level().FreezeAllObjectsPause();
+  level.level().UnfreezeAllObjectsPause();
+  EXPECT_FALSE(brick.boxCol->enabled()) << "a shattered block is not solid again";
+  EXPECT_FLOAT_EQ(brick.parentAnim->speed, 1);
+  level.Frames(60);
+  EXPECT_FALSE(level.IsActive("Ice"));
+}
+
 TEST(BreakableBlockTest, AFrozenBlockStopsItsAnimationAndLetsGoOfItsBox) {
   LevelWorld level(Bricks(), LevelSettings().InPlay());
   BreakableBlock& brick = BrickNamed(level, "Ice");
