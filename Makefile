@@ -7,7 +7,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DLEAPLING_WERROR=ON
 endif
 
-.PHONY: all deps configure build play test bench demo sanitize fuzz clean
+.PHONY: all deps configure build play test bench trials demo sanitize fuzz clean
 
 all: build
 
@@ -30,6 +30,12 @@ test: build
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b || exit 1; done
+
+# Long runs of the real program that print their figures (docs/robustness.md); not
+# part of `make test`.
+trials: build
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target trials
+	trials/run-trials $(BUILD_DIR)
 
 demo: build
 	mkdir -p $(BUILD_DIR)/demo

@@ -83,6 +83,10 @@ void LevelPause::GameResumesAfterTutorial() {
   l.ReportEvent(AnalyticsEvents::kTutorialEnded);
   l.PlayClick();
   AnimatorOf(l.gameUICanvas).Play("gameUI_faded_in");
+  if (l.isReborning) {
+    l.PlayerReborns();
+    return;
+  }
   ResumePlay();
 }
 

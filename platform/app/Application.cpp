@@ -184,6 +184,9 @@ float Application::NextFrameTime() {
   uint64_t now = SDL_GetTicks64();
   float dt = lastTicks_ == 0 ? kHeadlessFrameTime : static_cast<float>(now - lastTicks_) / 1000.f;
   lastTicks_ = now;
+  // Scripts count frames: a played or recorded run steps as a headless one does, so that
+  // a script gives the same game in a window as headless, and a recording replays true.
+  if (options_.inputScript || options_.recordFile) return kHeadlessFrameTime;
   return dt;
 }
 

@@ -39,10 +39,11 @@ class TileLayerNodes {
   // One node per chunk holding tiles, placed at the chunk's bottom left, in the order of
   // the chunks (rows of chunks from the top); tiles keep the order they came in.
   std::vector<nlohmann::json> ChunkNodes(const Components& components, int sorting) const;
-  // The object "Colliders" at the map's origin with one box collider per box, offset to
-  // the box's centre; null when there are no boxes.
-  static nlohmann::json ColliderNode(const std::vector<TileMerger::Box>& boxes, int height,
-                                     const Components& components);
+  // One box collider per box, offset to the box's centre and then by `shift` (map units).
+  static std::vector<nlohmann::json> Colliders(const std::vector<TileMerger::Box>& boxes, int height,
+                                               const Components& components, Vector2 shift);
+  // The object "Colliders" at the layer's origin that carries `colliders`.
+  static nlohmann::json ColliderObject(const Components& components, std::vector<nlohmann::json> colliders);
 
  private:
   struct Chunk {

@@ -1,56 +1,59 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "support/ProgramRun.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
-struct RunResult {
-  int status;
-  std::string out;
-};
-
-// Runs the real program, as a player's command line would.
-RunResult RunLeapling(const std::string& args) {
-  std::string command = std::string(LEAPLING_BINARY_DIR) + "/leapling " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using lp::testing::ProgramRun;
+using lp::testing::TemporaryFolder;
 
 TEST(HeadlessRunTest, ReportsTheSceneAndTheFramesRun) {
-  RunResult r = RunLeapling("--headless --scene Empty --frames 120 --report -");
-  ASSERT_EQ(r.status, 0) << r.out;
-  auto report = nlohmann::json::parse(r.out);
+  ProgramRun r = ProgramRun::Headless("--scene Empty --frames 120");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto report = r.Report();
   EXPECT_EQ(report["scene"], "Empty");
   EXPECT_EQ(report["frames"], 120);
   EXPECT_EQ(report["activeObjects"], 4);
 }
 
 TEST(HeadlessRunTest, TheSameCommandLineGivesTheSameReport) {
-  RunResult first = RunLeapling("--headless --scene Empty --frames 30 --seed 5 --report -");
-  RunResult second = RunLeapling("--headless --scene Empty --frames 30 --seed 5 --report -");
-  ASSERT_EQ(first.status, 0) << first.out;
+  ProgramRun first = ProgramRun::Headless("--scene Empty --frames 30 --seed 5");
+  ProgramRun second = ProgramRun::Headless("--scene Empty --frames 30 --seed 5");
+  ASSERT_EQ(first.status, 0) << first.err;
   EXPECT_EQ(first.out, second.out);
 }
 
 TEST(HeadlessRunTest, ABadOptionPrintsTheUsageAndExitsWithTwo) {
-  RunResult r = RunLeapling("--headless --franes 3");
+  ProgramRun r = ProgramRun::Start("--headless --franes 3");
   EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.out.find("unknown option '--franes'"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("usage: leapling"), std::string::npos) << r.out;
+  EXPECT_NE(r.err.find("unknown option '--franes'"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("usage: leapling"), std::string::npos) << r.err;
 }
 
 TEST(HeadlessRunTest, AMissingSceneExitsWithOneNamingIt) {
-  RunResult r = RunLeapling("--headless --scene NoSuchScene --frames 1");
+  ProgramRun r = ProgramRun::Start("--headless --scene NoSuchScene --frames 1");
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.out.find("NoSuchScene"), std::string::npos) << r.out;
+  EXPECT_NE(r.err.find("NoSuchScene"), std::string::npos) << r.err;
+}
+
+// A window's frames last what the machine makes them last, but a script counts frames:
+// played in a window (here on SDL's dummy video driver, paced to 60 frames a second) it
+// must give the game it gives headless, or a recording would not replay true.
+TEST(HeadlessRunTest, AScriptPlaysTheSameGameInAWindowAsHeadless) {
+  TemporaryFolder folder;
+  const std::string script = folder.Write("run.txt", "0 press right\n");
+  const std::string play = "--level 2 --frames 180 --input " + script + " --report - --data-dir ";
+  folder.Write("window/.keep", "");
+  folder.Write("headless/.keep", "");
+  ProgramRun windowed = ProgramRun::Start(play + (folder / "window"));
+  ProgramRun headless = ProgramRun::Start("--headless " + play + (folder / "headless"));
+  ASSERT_EQ(windowed.status, 0) << windowed.err;
+  ASSERT_EQ(headless.status, 0) << headless.err;
+  ASSERT_GT(headless.Report()["hero"]["x"].get<double>(), 4.0) << "the hero ran";
+  EXPECT_EQ(windowed.Report()["hero"], headless.Report()["hero"]);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class AddOnPanelTest : public ::testing::Test {
   }
   // Pauses from play with the add-on button and waits for both fades.
   void OpenFromPlay() {
-    world->Frame({}, {"GameUICanvas/Controls/AddOnButton"});
+    world->Frame({}, {"GiftButton"});
     world->Frames(40);
   }
   AddOnOption& Option(int buttonNo) {

@@ -119,12 +119,11 @@ TEST_F(LevelSelectionTest, PressingAnUnlockedLevelFadesTheMusicAndLoadsIt) {
 TEST_F(LevelSelectionTest, TheArrowsTurnThePages) {
   world = std::make_unique<MenuWorld>("0B");
   world->Frames(30);
-  world->Click("LevelSelection/Pages/PageGreen/NextPage");
+  world->Click("GreenToIce");
   EXPECT_EQ(PagesX(*world), -1280);
-  for (const char* page : {"PageIce", "PageDesert", "PageJungle"})
-    world->Click(std::string("LevelSelection/Pages/") + page + "/NextPage");
+  for (const char* arrow : {"IceToDesert", "DesertToJungle", "JungleToVolcanic"}) world->Click(arrow);
   EXPECT_EQ(PagesX(*world), -5120);
-  world->Click("LevelSelection/Pages/PageVolcanic/PreviousPage");
+  world->Click("VolcanicToJungle");
   EXPECT_EQ(PagesX(*world), -3840);
 }
 

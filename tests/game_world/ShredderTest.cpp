@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "support/LevelWorld.h"
-#include "game/enemies/Monster.h"
 #include "game/world/ParentShredder.h"
 #include "game/world/Shreddable.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -37,7 +36,9 @@ TEST(ShredderTest, TheLeftShredderSwitchesOffWhatTheViewLeftBehind) {
   for (float x = 10; x < 60; x += 0.5f) {
     camera->SetPosition({x, camera->position().y, camera->position().z});
     w.Frame();
-    if (x == 30) ASSERT_TRUE(rock->activeSelf() && block->activeSelf()) << "the activation area passed them: nothing";
+    if (x == 30) {
+      ASSERT_TRUE(rock->activeSelf() && block->activeSelf()) << "the activation area passed them: nothing";
+    }
   }
   EXPECT_FALSE(rock->activeSelf());
   EXPECT_FALSE(block->activeSelf()) << "the body's parent goes";
@@ -45,23 +46,21 @@ TEST(ShredderTest, TheLeftShredderSwitchesOffWhatTheViewLeftBehind) {
   EXPECT_TRUE(bystander->activeSelf()) << "nothing happens to what shreds nothing";
 }
 
-// A gap over a bottom shredder that spans the level below it, and an enemy over the gap.
+// A gap over a bottom shredder that spans the level below it.
 LevelMap FallLevel() {
-  LevelMap map({"......D.....", "..H.........", "#####..#####", "............", "............",
+  LevelMap map({"............", "..H..D......", "#####..#####", "............", "............",
                 "......B....."});
-  map.Place('D', "Dinosaur");
   map.Place('B', "bottomShredder", nlohmann::json::array({LevelMap::Prop("BoxCollider2D.size", "string", "[12, 1]")}));
   return map;
 }
 
-TEST(ShredderTest, TheBottomShredderSwitchesOffAMonsterThatFallsInIt) {
-  LevelWorld w(FallLevel(), LevelSettings().InPlay());
-  Monster* enemy = w.world().FindObjectOfType<Monster>();
-  ASSERT_NE(enemy, nullptr);
-  lp::GameObject* body = enemy->gameObject()->parent();
+TEST(ShredderTest, TheBottomShredderSwitchesOffAMonsterThatFallsInItAndNothingElse) {
+  LevelMap map = FallLevel();
+  map.Place('D', "Dinosaur", nlohmann::json::array({LevelMap::Prop("MoveSpeed", "float", 0)}), "Dino");
+  LevelWorld w(map, LevelSettings().InPlay());
   lp::GameObject* rock = Touchable(w.world(), "Rock", {4, 0.5f, 0});
-  ASSERT_GT(w.FramesUntil([&] { return !body->activeSelf(); }, 240), 0) << "the enemy falls through the gap";
-  EXPECT_FALSE(enemy->gameObject()->activeSelf());
+  ASSERT_GT(w.FramesUntil([&] { return !w.IsActive("Dino"); }, 240), 0) << "the enemy fell into the gap";
+  EXPECT_FALSE(w.Object("Dino/Enemy").activeSelf()) << "the enemy object and its body";
   EXPECT_TRUE(rock->activeSelf()) << "what carries no monster is left alone";
 }
 

@@ -2,6 +2,7 @@
 // reached by clicks and by keys alone; what the player earns there is kept for next time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -26,11 +27,31 @@ json Play(const TemporaryFolder& scratch, const std::string& script, int frames,
   return run.Report();
 }
 
+std::vector<std::string> Buttons(const json& report) { return report["buttons"].get<std::vector<std::string>>(); }
+
+bool Has(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 TEST(MenusToLevel, TheProgramStartsInTheMainMenu) {
   TemporaryFolder scratch;
   json report = Play(scratch, "", 100);
   EXPECT_EQ(report["scene"], "0A");
   EXPECT_EQ(report["music"]["theme"], "MainMenuTheme");
+  // The exit dialog's buttons wait for the back key.
+  EXPECT_EQ(Buttons(report), (std::vector<std::string>{"PlayButton", "PrivacyButton", "RateButton", "SoundButton",
+                                                       "VideoButton", "WebsiteButton"}));
+}
+
+TEST(MenusToLevel, TheReportNamesWhatTheLevelSelectionOffers) {
+  TemporaryFolder scratch;
+  json report = Play(scratch, "80 click PlayButton\n", 150);
+  ASSERT_EQ(report["scene"], "0B");
+  std::vector<std::string> buttons = Buttons(report);
+  for (const char* name : {"Level1", "BackButton", "SkinsButton", "VideoButton", "GreenToIce"})
+    EXPECT_TRUE(Has(buttons, name)) << name;
+  EXPECT_FALSE(Has(buttons, "Level2")) << "not unlocked yet";
+  EXPECT_FALSE(Has(buttons, "Level3")) << "not installed yet";
 }
 
 TEST(MenusToLevel, ClicksLeadFromTheMainMenuThroughTheLevelSelectionIntoLevelOne) {
@@ -108,11 +129,16 @@ TEST(MenusToLevel, ANewPlayersFirstSessionIsKeptForTheNext) {
                        "2800 click NextButton\n"
                        "# right is still held: into the first gap, and a free reborn\n"
                        "3320 release right\n"
-                       "3340 click GameOverPanel/Frame/Offer/RebornButton\n"
+                       "3340 click RebornButton\n"
                        "3480 click PauseButton\n"
-                       "3530 click PausedPanel/Frame/SoundButton\n"
-                       "3550 click PausedPanel/Frame/RestartButton\n";
-  json first = Play(scratch, script, 3600);
+                       "3530 click SoundButton\n"
+                       "3550 click RestartButton\n";
+  json gameOver = Play(scratch, script, 3330);
+  ASSERT_EQ(gameOver["level"]["state"], "Dying") << gameOver.dump(1);
+  for (const char* name : {"RebornButton", "VideoButton", "NoButton", "GemsButton"})
+    EXPECT_TRUE(Has(Buttons(gameOver), name)) << name;
+  TemporaryFolder fresh;
+  json first = Play(fresh, script, 3600);
   ASSERT_EQ(first["scene"], "2") << first.dump(1);
   EXPECT_EQ(first["level"]["state"], "GettingReady") << "restarted";
   std::vector<std::string> events;
@@ -125,7 +151,7 @@ TEST(MenusToLevel, ANewPlayersFirstSessionIsKeptForTheNext) {
   EXPECT_EQ(store["gemsOwned"], 6) << "one gem for the star; the reborn on level 2 is free";
   EXPECT_EQ(store["IsSoundEnabled"], 0);
 
-  json later = Play(scratch, "", 10);
+  json later = Play(fresh, "", 10);
   EXPECT_EQ(later["scene"], "0A");
   EXPECT_EQ(later["store"], store);
 }
