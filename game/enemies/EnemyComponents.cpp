@@ -7,6 +7,7 @@
 #include "game/enemies/Penguin.h"
 #include "game/enemies/Rabbit.h"
 #include "game/enemies/Shroom.h"
+#include "game/enemies/Snail.h"
 #include "game/enemies/Spiky.h"
 #include "platform/core/ComponentRegistry.h"
 
@@ -21,6 +22,7 @@ void RegisterEnemyComponents() {
   registry.Register<Rabbit>();
   registry.Register<Shroom>();
   registry.Register<Spiky>();
+  registry.Register<Snail>();
   registry.Register<KillMonsterBox>();
 }
 

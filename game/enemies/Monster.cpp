@@ -25,8 +25,8 @@ void Monster::Reflect(lp::FieldVisitor& v) {
   v.RequiredWhen("leftmost", leftmost, isSmart, "isSmart");
   v.RequiredWhen("rightmost", rightmost, isSmart, "isSmart");
   v.Field("isColliding", isColliding);
-  v.Required("castStartPoint", castStartPoint);
-  v.Required("castEndPoint", castEndPoint);
+  v.RequiredWhen("castStartPoint", castStartPoint, turnsAtWalls_, "the kind turns at walls");
+  v.RequiredWhen("castEndPoint", castEndPoint, turnsAtWalls_, "the kind turns at walls");
   v.Field("layermask", layermask);
   v.Field("stompable", stompable);
   v.Field("PlayerBounceForce", PlayerBounceForce);
@@ -104,7 +104,7 @@ void Monster::Freeze() {
   frozen = true;
 }
 
-void Monster::Unfreeze() {
+void Monster::UnfreezeOnLayer(int layer) {
   if (!appeared || !LevelInPlay()) return;
   anim->speed = 1;
   frozen = false;
@@ -112,7 +112,7 @@ void Monster::Unfreeze() {
     rb2D->SetIsKinematic(false);
     rb2D->SetVelocity(velocityBeforeFreeze);
   }
-  if (!isDying) gameObject()->SetLayer(kInPlayLayer);
+  if (!isDying) gameObject()->SetLayer(layer);
 }
 
 }  // namespace leapling

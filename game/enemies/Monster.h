@@ -14,8 +14,8 @@
 // it jumps up and falls through everything until the bottom shredder switches it off.
 // The left shredder switches off an enemy left behind, in any state.
 //
-// Layers set here: 12 the enemy object in play, 16 a frozen enemy object and both
-// objects of a dying enemy. Animation parameters: bools "isStomped" and "isKilled".
+// Layers set here: 12 the enemy object in play (20 for the kinds that fly or swim,
+// through UnfreezeOnLayer), 16 a frozen enemy object and both objects of a dying enemy. Animation parameters: bools "isStomped" and "isKilled".
 // Units: world units and seconds.
 //
 // The contract of the hooks, for every kind (a kind that overrides a hook runs its own in
@@ -68,6 +68,7 @@ class Monster : public lp::Component {
  public:
   static constexpr int kInPlayLayer = 12;
   static constexpr int kOutOfPlayLayer = 16;
+  static constexpr int kFlyingLayer = 20;  // a flying or swimming enemy in play
 
   // Found on creation.
   lp::Animator* anim = nullptr;
@@ -132,7 +133,7 @@ class Monster : public lp::Component {
   virtual void Freeze();
   // Resumes an enemy that has appeared, only while the level is InGame. A flattened or
   // fading one stays where it lies; a dying one stays on layer 16.
-  virtual void Unfreeze();
+  virtual void Unfreeze() { UnfreezeOnLayer(kInPlayLayer); }
 
   // One frame of the countdown of a flattened enemy; at its end the fade starts.
   void DetectFadeWait() { death_.DetectFadeWait(); }
@@ -148,6 +149,14 @@ class Monster : public lp::Component {
   // The body: the enemy object's parent.
   lp::GameObject* body() const;
   bool LevelInPlay() const;
+
+ protected:
+  // The base Unfreeze with the enemy object put back on `layer` when it is alive.
+  void UnfreezeOnLayer(int layer);
+
+  // Cleared by the kinds that never look for walls ahead (the fliers and swimmers), so
+  // that their prefabs need no cast markers.
+  bool turnsAtWalls_ = true;
 
  private:
   MonsterWalking walking_{*this};

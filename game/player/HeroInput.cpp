@@ -27,6 +27,7 @@ void HeroInput::DetectKeyPress() {
   // JumpButtonDown itself asks for the ground or the water.
   if (Input::GetKeyDown(Key::Space)) hero_.JumpButtonDown();
   if (Input::GetKeyUp(Key::Space)) hero_.JumpButtonUp();
+  if (Input::GetKeyDown(Key::Z)) hero_.ShootButtonDown();
 }
 
 void HeroInput::FollowHeld(bool keys) {

@@ -16,7 +16,7 @@ class HeroInput {
 
   void SetIsMoveRight();
   void SetIsMoveLeft();
-  // The keyboard's edges of this frame (Right, Left, Space).
+  // The keyboard's edges of this frame (Right, Left, Space, Z).
   void DetectKeyPress();
   // The flags follow what is held now: keys (when `keys`, the keyboard being polled) and
   // the on-screen buttons.

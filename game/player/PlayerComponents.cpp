@@ -2,6 +2,7 @@
 
 #include "game/player/PlayerController.h"
 #include "game/player/Player_Killer.h"
+#include "game/player/Player_Projectile.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace leapling {
@@ -19,6 +20,7 @@ void RegisterPlayerComponents() {
       .Method("FreezeOnTransition", &PlayerController::FreezeOnTransition)
       .Method("UnfreezeAfterTransition", &PlayerController::UnfreezeAfterTransition);
   lp::ComponentRegistry::Instance().Register<Player_Killer>();
+  lp::ComponentRegistry::Instance().Register<Player_Projectile>().Method("DestroyIt", &Player_Projectile::DestroyIt);
 }
 
 }  // namespace leapling

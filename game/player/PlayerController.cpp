@@ -103,10 +103,10 @@ void PlayerController::Reflect(lp::FieldVisitor& v) {
   v.Field("newCamPos", newCamPos);
   v.Field("viewportmid", viewportmid);
   v.Field("moveCameraPosition", moveCameraPosition);
-  v.Field("projectileCount", projectileCount);
-  v.Field("projectile", projectile);
+  v.Field("projectileCount", projectileCount, lp::FieldRange{0, 64});
+  v.Required("projectile", projectile);
   v.Field("projectiles", projectiles);
-  v.Field("projectileSpawnPos", projectileSpawnPos);
+  v.Required("projectileSpawnPos", projectileSpawnPos);
   v.Field("ShootGapDuration", ShootGapDuration);
   v.Field("ShootGapTimeLeft", ShootGapTimeLeft);
   v.Field("DieFreezeDuration", DieFreezeDuration);
@@ -156,6 +156,7 @@ void PlayerController::Awake() {
   assert(levelManager && gameSoundManager && gameManager && mainCam &&
          "the hero plays in a level shell (level controller, sound player, store, camera)");
 
+  shooting_.MakePool();
   forms_.SetUp();
   CalculateRaySpacing();
 

@@ -9,6 +9,7 @@
 //   HeroView   the clamp to the visible part of the level and the camera follow
 //   HeroForms  the small and big forms, their collider shapes, the form changes
 //   HeroLife   hurts, star invincibility, blinking, death, reborn, winning, final walk
+//   HeroShooting  the big hero's pool of fireballs and the gap between shots
 //
 // One per level scene, on the object tagged "Player", with the children "StompBox"
 // (a second box collider, 0.01 taller than the body's) and "FootTrigger" (a trigger
@@ -22,6 +23,7 @@
 #include "game/player/HeroJump.h"
 #include "game/player/HeroLife.h"
 #include "game/player/HeroMover.h"
+#include "game/player/HeroShooting.h"
 #include "game/player/HeroView.h"
 #include "platform/core/Component.h"
 
@@ -113,9 +115,9 @@ class PlayerController : public lp::Component {
 
   // Fireballs (the pool and the gap between shots).
   int projectileCount = 10;
-  lp::GameObject* projectile = nullptr;  // template
+  lp::GameObject* projectile = nullptr;  // template, carrying Player_Projectile
   std::vector<lp::GameObject*> projectiles;
-  lp::GameObject* projectileSpawnPos = nullptr;
+  lp::GameObject* projectileSpawnPos = nullptr;  // a marker on the hero, mirrored with him
   float ShootGapDuration = 0, ShootGapTimeLeft = 0;  // s
 
   // The death jump.
@@ -153,9 +155,10 @@ class PlayerController : public lp::Component {
   void JumpButtonUp() { jump_.JumpButtonUp(); }
   // Called by the end of the swim-stroke animation.
   void NotSwimming() { SetAnimBool("isSwimming", false); }
-  // The shoot button's relays; the hero has no fireballs yet, so a shot does nothing.
-  void ShootButtonDown() {}
+  // The shoot button's relays (and Z): a shot, if the big hero may shoot now.
+  void ShootButtonDown() { shooting_.ShootButtonDown(); }
   void ShootButtonUp() {}
+  void FireProjectile() { shooting_.FireProjectile(); }
 
   // After every change of the body collider's shape.
   void CalculateRaySpacing() { mover_.CalculateRaySpacing(); }
@@ -201,6 +204,7 @@ class PlayerController : public lp::Component {
   friend class HeroJump;
   friend class HeroLife;
   friend class HeroMover;
+  friend class HeroShooting;
   friend class HeroView;
   void PlayingFrame(bool resumed);
 
@@ -210,6 +214,7 @@ class PlayerController : public lp::Component {
   HeroView view_{*this};
   HeroForms forms_{*this};
   HeroLife life_{*this};
+  HeroShooting shooting_{*this};
   // The last frame was a playing one (InGame, no form change).
   bool wasPlaying_ = false;
   lp::Animator* effects_ = nullptr;  // on the child "Sprite"
