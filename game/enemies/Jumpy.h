@@ -7,9 +7,9 @@
 // for the jumps after. One with idleDuration 0 or less never jumps. A stomp flattens it,
 // and it fades as a walker does.
 //
-// Unlike the other kinds its frame does not wait for the level to be in play: it runs
-// whenever the enemy is not frozen (which the level's freezes see to), so that it goes on
-// hopping while the hero dies. Animation bool: "isJump" (in the air).
+// Unlike the other kinds its frame does not ask for the level's state, only whether the
+// enemy is frozen: the level freezes every enemy whenever play stops. Animation bool:
+// "isJump" (in the air).
 #include "game/enemies/JumpyHops.h"
 #include "game/enemies/Monster.h"
 
