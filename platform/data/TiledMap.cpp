@@ -4,11 +4,10 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <set>
-#include <tuple>
 #include <vector>
 
+#include "platform/core/FileHandle.h"
 #include "platform/core/World.h"
 #include "platform/data/JsonFile.h"
 #include "platform/data/MapProperties.h"
@@ -16,6 +15,8 @@
 #include "platform/data/SvgSize.h"
 #include "platform/data/TileLayerNodes.h"
 #include "platform/data/TileMerger.h"
+#include "platform/data/TiledLayerFrame.h"
+#include "platform/data/TiledObjectLayer.h"
 #include "platform/data/TiledProperties.h"
 #include "platform/data/TiledTileset.h"
 #include "platform/data/TiledValues.h"
@@ -27,7 +28,6 @@ using nlohmann::json;
 
 constexpr uint32_t kFlipHorizontal = 0x80000000u;
 constexpr uint32_t kFlipVertical = 0x40000000u;
-constexpr uint32_t kGidMask = TiledValues::kGidMask;
 // Past this a broken number would make the loader run out of memory or time.
 constexpr int kMaxImageCopies = 10000;
 
@@ -38,6 +38,12 @@ std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 bool IsGroup(const json& layer) {
   return layer.is_object() && layer.contains("type") && layer["type"] == "group" && layer.contains("layers") &&
          layer["layers"].is_array();
+}
+
+// Tiled's own format is XML; the game reads its JSON.
+bool LooksLikeXml(const std::string& text) {
+  size_t first = text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+  return first != std::string::npos && text[first] == '<';
 }
 
 // The state of one map being built.
@@ -51,16 +57,23 @@ class MapBuild {
     ReadHeader(map);
     for (const json& reference : map["tilesets"]) tilesets_.push_back(TiledTileset::Read(reference, folder_, mapName_));
     layerCount_ = CountLayers(map["layers"]);
-    CollectObjectIds(map["layers"]);
-    BuildLayers(map["layers"], "");
+    CollectObjectIds(map["layers"], true);
+    BuildLayers(map["layers"], "", TiledLayerFrame());
     MapProperties::Apply(builder_, TiledProperties::Read(map, mapName_ + ": map"), options_.mapProperties, mapName_);
   }
 
  private:
   json ReadMap() {
+    std::string text, why;
+    if (!FileHandle::ReadFile(mapName_, JsonFile::kMaxBytes, &text, &why))
+      throw LoadError("map: " + mapName_ + ": " + why);
+    if (LooksLikeXml(text) || std::filesystem::path(mapName_).extension() == ".tmx")
+      throw LoadError(mapName_ + ": a TMX (XML) map; the game reads Tiled's JSON maps: save it in Tiled with "
+                      "File > Save As as a JSON map (*.tmj), or convert it with: tiled --export-map json MAP.tmx "
+                      "MAP.tmj (into the same folder, so that its paths stay right)");
     json map;
     try {
-      map = JsonFile::Read(mapName_);
+      map = JsonFile::Parse(text, mapName_);
     } catch (const LoadError& e) {
       throw LoadError(std::string("map: ") + e.what());
     }
@@ -76,9 +89,15 @@ class MapBuild {
       throw LoadError(mapName_ + ": infinite maps are not supported; untick Infinite");
     width_ = V::Int(map, "width", 1, V::kMaxMapSide, mapName_);
     height_ = V::Int(map, "height", 1, V::kMaxMapSide, mapName_);
-    tileWidth_ = static_cast<float>(V::Int(map, "tilewidth", 1, V::kMaxTilePx, mapName_));
-    tileHeight_ = static_cast<float>(V::Int(map, "tileheight", 1, V::kMaxTilePx, mapName_));
-    parallaxOriginX_ = static_cast<float>(V::Number(map, "parallaxoriginx", 0, mapName_)) / tileWidth_;
+    int tileWidth = V::Int(map, "tilewidth", 1, V::kMaxTilePx, mapName_);
+    int tileHeight = V::Int(map, "tileheight", 1, V::kMaxTilePx, mapName_);
+    if (tileWidth != options_.tilePx || tileHeight != options_.tilePx)
+      throw LoadError(mapName_ + ": the map's tiles are " + std::to_string(tileWidth) + " x " +
+                      std::to_string(tileHeight) + " px; they must be " + std::to_string(options_.tilePx) + " x " +
+                      std::to_string(options_.tilePx) + " (one unit of the game's world, the size its art is drawn "
+                      "at): set Tile Width and Tile Height in Map > Map Properties");
+    tilePx_ = static_cast<float>(options_.tilePx);
+    parallaxOriginX_ = static_cast<float>(V::Number(map, "parallaxoriginx", 0, mapName_)) / tilePx_;
     if (static_cast<int64_t>(width_) * height_ > V::kMaxMapTiles)
       throw LoadError(mapName_ + ": the map has more than " + std::to_string(V::kMaxMapTiles) + " tiles");
     if (!map.contains("layers") || !map["layers"].is_array()) throw LoadError(mapName_ + ": no \"layers\" list");
@@ -92,32 +111,26 @@ class MapBuild {
     return n;
   }
 
-  void CollectObjectIds(const json& layers) {
+  // Every object's id, and those of objects that are not built because they or a layer
+  // above them are hidden, so that a reference to one is refused by its id.
+  void CollectObjectIds(const json& layers, bool shown) {
     for (const json& layer : layers) {
-      if (IsGroup(layer)) CollectObjectIds(layer["layers"]);
-      if (!layer.is_object() || !layer.contains("objects") || !layer["objects"].is_array()) continue;
+      if (!layer.is_object()) continue;
+      bool layerShown = shown && !(layer.contains("visible") && layer["visible"] == false);
+      if (IsGroup(layer)) CollectObjectIds(layer["layers"], layerShown);
+      if (!layer.contains("objects") || !layer["objects"].is_array()) continue;
       // Ids out of range are refused when their object is built.
-      for (const json& object : layer["objects"])
-        if (object.is_object() && object.contains("id") && JsonFile::IsWholeNumberWithin(object["id"], 1, INT32_MAX))
-          objectIds_.insert(object["id"].get<int>());
-    }
-  }
-
-  // Object properties must name objects of this map (0 names none).
-  void CheckObjectReferences(const json& object, const std::string& where) const {
-    if (!object.contains("properties") || !object["properties"].is_array()) return;
-    for (const json& p : object["properties"]) {
-      if (!p.is_object() || !p.contains("type") || p["type"] != "object" || !p.contains("value")) continue;
-      const json& id = p["value"];
-      const bool known = JsonFile::IsWholeNumberWithin(id, 0, INT32_MAX) && (id.get<int>() == 0 || objectIds_.count(id.get<int>()));
-      if (id.is_number_integer() && !known) {
-        std::string name = p.contains("name") && p["name"].is_string() ? p["name"].get<std::string>() : "";
-        throw LoadError(where + ", property " + Quoted(name) + ": no map object with id " + id.dump());
+      for (const json& object : layer["objects"]) {
+        if (!object.is_object() || !object.contains("id") || !JsonFile::IsWholeNumberWithin(object["id"], 1, INT32_MAX))
+          continue;
+        int id = object["id"].get<int>();
+        objectIds_.insert(id);
+        if (!layerShown || (object.contains("visible") && object["visible"] == false)) hiddenIds_.insert(id);
       }
     }
   }
 
-  void BuildLayers(const json& layers, const std::string& prefix) {
+  void BuildLayers(const json& layers, const std::string& prefix, const TiledLayerFrame& parent) {
     for (size_t i = 0; i < layers.size(); ++i) {
       const json& layer = layers[i];
       // Until its name is known, a layer is named by its place in the list.
@@ -127,10 +140,11 @@ class MapBuild {
       std::string name = prefix + V::String(layer, "name", "Layer", position);
       std::string where = mapName_ + ": layer " + Quoted(name);
       std::string type = V::String(layer, "type", "", where);
+      TiledLayerFrame frame = parent.Inside(layer, where);
       if (type == "group") {
         if (layer.contains("layers")) {
           if (!layer["layers"].is_array()) throw LoadError(where + ": \"layers\" must be a list");
-          BuildLayers(layer["layers"], name + "/");
+          BuildLayers(layer["layers"], name + "/", frame);
         }
         continue;
       }
@@ -141,10 +155,16 @@ class MapBuild {
           throw LoadError(where + ", property 'sortingOrder': must be a whole number");
         sorting = properties["sortingOrder"].get<int>();
       }
-      if (type == "tilelayer") BuildTileLayer(layer, name, properties, sorting, where);
-      else if (type == "objectgroup") BuildObjectLayer(layer, where);
-      else if (type == "imagelayer") BuildImageLayer(layer, name, properties, sorting, where);
-      else throw LoadError(where + ": unknown layer type " + Quoted(type));
+      if (type == "tilelayer") {
+        BuildTileLayer(layer, name, properties, frame, sorting, where);
+      } else if (type == "objectgroup") {
+        TiledObjectLayer::MapFacts facts{height_, tilePx_, &tilesets_, &objectIds_, &hiddenIds_};
+        TiledObjectLayer(builder_, options_, facts).Build(layer, frame, sorting, where);
+      } else if (type == "imagelayer") {
+        BuildImageLayer(layer, name, properties, frame, sorting, where);
+      } else {
+        throw LoadError(where + ": unknown layer type " + Quoted(type));
+      }
     }
   }
 
@@ -154,21 +174,8 @@ class MapBuild {
     return builder_.AddNode(node, parent);
   }
 
-  json SpriteComponent(const std::string& sprite, int sorting) const {
-    json c = {{"type", options_.spriteComponent}, {options_.spriteField, sprite}};
-    if (!options_.sortingField.empty()) c[options_.sortingField] = sorting;
-    return c;
-  }
-
-  const TiledTileset::Tile* FindTile(uint32_t gid, const std::string& where) const {
-    int id = static_cast<int>(gid & kGidMask);
-    const TiledTileset* owner = nullptr;
-    for (const auto& set : tilesets_)
-      if (set.firstGid() <= id && (!owner || set.firstGid() > owner->firstGid())) owner = &set;
-    const TiledTileset::Tile* tile = owner ? owner->Find(id - owner->firstGid()) : nullptr;
-    if (!tile) throw LoadError(where + ": tile " + std::to_string(id) + " is in no tileset of the map");
-    return tile;
-  }
+  // Tiled's pixels (y down) as a move in units (y up).
+  Vector2 Shift(Vector2 px) const { return {px.x / tilePx_, -px.y / tilePx_}; }
 
   std::vector<uint32_t> ReadTileData(const json& layer, const std::string& where) const {
     if (layer.contains("chunks")) throw LoadError(where + ": chunked (infinite) layers are not supported");
@@ -188,28 +195,42 @@ class MapBuild {
     return gids;
   }
 
-  void BuildTileLayer(const json& layer, const std::string& name, const json& properties, int sorting,
-                      const std::string& where) {
+  void BuildTileLayer(const json& layer, const std::string& name, const json& properties, const TiledLayerFrame& frame,
+                      int sorting, const std::string& where) {
+    if (!(frame.parallax().x == 1 && frame.parallax().y == 1))
+      throw LoadError(where + ": tiles do not scroll at their own speed: set the layer's parallax factor (and its "
+                      "groups') to 1, or draw the scenery as an image layer");
     std::vector<uint32_t> gids = ReadTileData(layer, where);
-    GameObject* root = AddNode({{"name", name}}, nullptr, where);
-    bool drawn = V::Bool(layer, "visible", true, where);
+    Vector2 layerShift = Shift(frame.offsetPx());
+    GameObject* root = AddNode({{"name", name}, {"transform", {{"position", {layerShift.x, layerShift.y}}}}}, nullptr, where);
     bool layerSolid = TiledProperties::Bool(properties, "solid", false);
     bool neverSolid = properties.contains("solid") && !layerSolid;
-    std::vector<bool> solid(gids.size(), false);
+    // Solid cells by their tileset's tile offset: the ground is where its tiles are drawn.
+    std::map<std::pair<float, float>, std::vector<bool>> solidByOffset;
     TileLayerNodes nodes(height_);
     for (int row = 0; row < height_; ++row)
       for (int column = 0; column < width_; ++column) {
         size_t i = static_cast<size_t>(row) * width_ + column;
         if (gids[i] == 0) continue;
         std::string cellWhere = where + ", tile at column " + std::to_string(column) + " row " + std::to_string(row);
-        const TiledTileset::Tile* tile = FindTile(gids[i], cellWhere);
-        solid[i] = !neverSolid && (layerSolid || tile->solid);
-        if (drawn) AddTile(nodes, *tile, gids[i], column, row, cellWhere);
+        const TiledTileset::Tile& tile = TiledTileset::Find(tilesets_, gids[i], cellWhere);
+        if (!neverSolid && (layerSolid || tile.solid)) {
+          auto& solid = solidByOffset[{tile.offsetPx.x, tile.offsetPx.y}];
+          if (solid.empty()) solid.resize(gids.size(), false);
+          solid[i] = true;
+        }
+        if (frame.visible()) AddTile(nodes, tile, gids[i], column, row, cellWhere);
       }
     TileLayerNodes::Components components = TileComponents();
     for (const json& chunk : nodes.ChunkNodes(components, sorting)) AddNode(chunk, root, where);
-    for (const json& box : TileLayerNodes::ColliderNodes(TileMerger::Merge(solid, width_, height_), height_, components))
-      AddNode(box, root, where);
+    for (const auto& [offset, solid] : solidByOffset) {
+      Vector2 tileShift = Shift({offset.first, offset.second});
+      for (json box : TileLayerNodes::ColliderNodes(TileMerger::Merge(solid, width_, height_), height_, components)) {
+        json& at = box["transform"]["position"];
+        at = {at[0].get<float>() + tileShift.x, at[1].get<float>() + tileShift.y};
+        AddNode(box, root, where);
+      }
+    }
   }
 
   TileLayerNodes::Components TileComponents() const {
@@ -220,9 +241,11 @@ class MapBuild {
   void AddTile(TileLayerNodes& nodes, const TiledTileset::Tile& tile, uint32_t gid, int column, int row,
                const std::string& where) const {
     if (tile.sprite.empty()) throw LoadError(where + ": the tile has no image");
-    float w = tile.widthPx > 0 ? tile.widthPx / tileWidth_ : 1.f;
-    float h = tile.heightPx > 0 ? tile.heightPx / tileHeight_ : 1.f;
-    nodes.AddTile(column, row, tile.sprite, {w, h}, options_.spritePivot, gid & kFlipHorizontal, gid & kFlipVertical);
+    float w = tile.widthPx > 0 ? tile.widthPx / tilePx_ : 1.f;
+    float h = tile.heightPx > 0 ? tile.heightPx / tilePx_ : 1.f;
+    Vector2 shift = Shift(tile.offsetPx);
+    Vector2 pivot{options_.spritePivot.x + shift.x / w, options_.spritePivot.y + shift.y / h};
+    nodes.AddTile(column, row, tile.sprite, {w, h}, pivot, gid & kFlipHorizontal, gid & kFlipVertical);
   }
 
   // Tiled writes the image's size only since 1.8.x; older files get it from the SVG.
@@ -234,18 +257,30 @@ class MapBuild {
     throw LoadError(where + ": cannot tell the size of the image " + Quoted(image.generic_string()));
   }
 
-  void BuildImageLayer(const json& layer, const std::string& name, const json& properties, int sorting,
-                       const std::string& where) {
-    if (!V::Bool(layer, "visible", true, where)) return;
+  // The layer's image, which must be where the map says, as Tiled looks for it.
+  std::filesystem::path LayerImage(const json& layer, const std::string& where) const {
     if (!layer.contains("image") || !layer["image"].is_string() || layer["image"].get<std::string>().empty())
       throw LoadError(where + ": the image layer has no image");
-    std::filesystem::path image = folder_ / layer["image"].get<std::string>();
+    std::string written = layer["image"].get<std::string>();
+    std::filesystem::path image = folder_ / written;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(image, error))
+      throw LoadError(where + ": no image at " + Quoted(written) + " (paths are read from the map's folder). "
+                      "Tiled 1.8 keeps image layers' paths as they were when it exports a map to another folder: "
+                      "save the map there with File > Save As instead, or choose the image again in the layer's "
+                      "properties");
+    return image;
+  }
+
+  void BuildImageLayer(const json& layer, const std::string& name, const json& properties, const TiledLayerFrame& frame,
+                       int sorting, const std::string& where) {
+    if (!frame.visible()) return;
+    std::filesystem::path image = LayerImage(layer, where);
     std::string sprite = TiledTileset::SpriteNameOf(image, where);
     Vector2 pixels = ImageSize(layer, image, where);
-    float w = pixels.x / tileWidth_, h = pixels.y / tileHeight_;
-    double offsetX = V::Number(layer, "offsetx", 0, where), offsetY = V::Number(layer, "offsety", 0, where);
-    float left = static_cast<float>(offsetX) / tileWidth_;
-    float bottom = height_ - static_cast<float>(offsetY) / tileHeight_ - h;
+    float w = pixels.x / tilePx_, h = pixels.y / tilePx_;
+    float left = frame.offsetPx().x / tilePx_;
+    float bottom = height_ - frame.offsetPx().y / tilePx_ - h;
     bool repeat = V::Bool(layer, "repeatx", false, where) || TiledProperties::Bool(properties, "repeatx", false);
     // Whole copies are counted: a float stepped by the width stalls once it is large.
     double copies = repeat ? std::max(1.0, std::ceil((width_ - static_cast<double>(left)) / w)) : 1.0;
@@ -258,13 +293,18 @@ class MapBuild {
     } else {
       // Enough pieces to cover the view while one of them is moved on.
       copies = std::min(copies, std::ceil(static_cast<double>(options_.viewWidth) / w) + 2);
-      root = AddNode(StripNode(layer, name, w, repeat, where), nullptr, where);
+      root = AddNode(StripNode(frame, name, w, repeat, where), nullptr, where);
+    }
+    json picture = options_.SpriteComponent(sprite, sorting);
+    if (frame.coloured()) {
+      Color c = frame.color();
+      picture[options_.colorField] = {c.r, c.g, c.b, c.a};
     }
     for (int copy = 0; copy < static_cast<int>(copies); ++copy) {
       float x = left + static_cast<float>(copy) * w;
       json node = {{"name", "Image"},
                    {"transform", {{"position", {x + options_.spritePivot.x * w, bottom + options_.spritePivot.y * h}}}},
-                   {"components", json::array({SpriteComponent(sprite, sorting)})}};
+                   {"components", json::array({picture})}};
       AddNode(node, root, where);
     }
   }
@@ -272,9 +312,9 @@ class MapBuild {
   // The strip's own object. A strip follows the camera's whole x times its share in its
   // first frame; placed that much to the left of the map's parallax origin, it shows
   // where Tiled shows the layer when the camera is at the origin.
-  json StripNode(const json& layer, const std::string& name, float pieceWidth, bool repeat,
+  json StripNode(const TiledLayerFrame& frame, const std::string& name, float pieceWidth, bool repeat,
                  const std::string& where) const {
-    double factor = V::Number(layer, "parallaxx", 1, where);
+    double factor = frame.parallax().x;
     if (!(factor >= 0 && factor <= 1))
       throw LoadError(where + ": parallaxx must be from 0 to 1 (the camera never scrolls back), got " +
                       std::to_string(factor));
@@ -288,118 +328,24 @@ class MapBuild {
             {"components", json::array({strip})}};
   }
 
-  void BuildObjectLayer(const json& layer, const std::string& where) {
-    if (!layer.contains("objects") || !layer["objects"].is_array()) throw LoadError(where + ": no \"objects\" list");
-    for (const json& object : layer["objects"]) BuildObject(object, where);
-  }
-
-  Vector2 ObjectAnchor(const json& object, const std::string& where) const {
-    float x = static_cast<float>(V::Number(object, "x", 0, where)), y = static_cast<float>(V::Number(object, "y", 0, where));
-    float w = static_cast<float>(V::Number(object, "width", 0, where));
-    float h = static_cast<float>(V::Number(object, "height", 0, where));
-    if (V::Bool(object, "point", false, where)) return {x / tileWidth_, height_ - y / tileHeight_};
-    // Tile objects are anchored at their bottom left, shapes at their top left.
-    float bottom = object.contains("gid") ? y : y + h;
-    return {(x + w * 0.5f) / tileWidth_, height_ - bottom / tileHeight_};
-  }
-
-  void BuildObject(const json& object, const std::string& layerWhere) {
-    if (!object.is_object()) throw LoadError(layerWhere + ": an object must be a JSON object");
-    int id = V::Int(object, "id", 1, INT32_MAX, layerWhere + ", an object");
-    std::string idWhere = layerWhere + ", object " + std::to_string(id);
-    std::string name = V::String(object, "name", "", idWhere);
-    std::string where = idWhere + (name.empty() ? "" : " " + Quoted(name));
-    if (object.contains("template")) throw LoadError(where + ": object templates are not supported; detach it");
-    const TiledTileset::Tile* tile = object.contains("gid") ? FindTile(V::Gid(object["gid"], where), where) : nullptr;
-    std::string type = V::String(object, "class", "", where);
-    if (type.empty()) type = V::String(object, "type", "", where);
-    if (type.empty() && tile) type = tile->type;
-    json properties = tile ? tile->properties : json::object();
-    properties.erase("solid");
-    properties.erase("sprite");
-    CheckObjectReferences(object, where);
-    properties.update(TiledProperties::Read(object, where));
-    Vector2 at = ObjectAnchor(object, where);
-    json node = {{"transform", {{"position", {at.x, at.y}}}}};
-    GameObject* built = nullptr;
-    if (type.empty()) {
-      node["name"] = name.empty() ? "Marker " + std::to_string(id) : name;
-      if (tile) node["components"] = json::array({SpriteComponent(tile->sprite, 0)});
-      built = AddNode(node, nullptr, where);
-      if (!properties.empty()) throw LoadError(where + ": an object without a class cannot take properties");
-    } else {
-      built = builder_.AddPrefabInstance(type, nullptr, where);
-      if (!name.empty()) node["name"] = name;
-      AddPropertyOverrides(*built, properties, node, where);
-      SceneBuilder::BlameScope blame(builder_, where, name.empty() ? built->Path() : name);
-      builder_.ApplyNode(*built, node);
-    }
-    builder_.RegisterObjectId(id, built);
-  }
-
-  // "field", "Type.field" or "Child/Path/Type.field" -> the node's components and overrides.
-  void AddPropertyOverrides(GameObject& object, const json& properties, json& node, const std::string& where) {
-    std::map<std::pair<std::string, std::string>, json> byTarget;
-    for (auto it = properties.begin(); it != properties.end(); ++it) {
-      const std::string& key = it.key();
-      size_t dot = key.rfind('.');
-      std::string path, type, field;
-      if (dot == std::string::npos) {
-        field = key;
-        std::tie(path, type) = ComponentWithField(object, field, where);
-      } else {
-        field = key.substr(dot + 1);
-        std::string target = key.substr(0, dot);
-        size_t slash = target.rfind('/');
-        type = slash == std::string::npos ? target : target.substr(slash + 1);
-        path = slash == std::string::npos ? "" : target.substr(0, slash);
-      }
-      json& fields = byTarget[{path, type}];
-      fields["type"] = type;
-      fields[field] = it.value();
-    }
-    for (auto& [target, fields] : byTarget) {
-      json& holder = target.first.empty() ? node : node["overrides"][target.first];
-      holder["components"].push_back(fields);
-    }
-  }
-
-  // The first component with that field in the prefab: on its root, then on its
-  // descendants depth first (a block's settings sit on its bump trigger, an enemy's on
-  // the enemy below its body), as its path from the root and its class.
-  std::pair<std::string, std::string> ComponentWithField(GameObject& object, const std::string& field,
-                                                         const std::string& where) const {
-    if (auto found = FindComponentWithField(object, field, "")) return *found;
-    throw LoadError(where + ": property " + Quoted(field) + ": no component of the prefab has that field (write Type.field "
-                    "to add a component or reach a child)");
-  }
-
-  static std::optional<std::pair<std::string, std::string>> FindComponentWithField(const GameObject& object,
-                                                                                  const std::string& field,
-                                                                                  const std::string& path) {
-    for (const auto& component : object.components()) {
-      FieldList list;
-      component->Reflect(list);
-      if (list.Find(field)) return std::make_pair(path, std::string(component->TypeName()));
-    }
-    for (const auto& child : object.children())
-      if (auto found = FindComponentWithField(*child, field, path.empty() ? child->name : path + "/" + child->name))
-        return found;
-    return std::nullopt;
-  }
-
   SceneBuilder& builder_;
   const TiledMap::Options& options_;
   std::string mapName_;
   std::filesystem::path folder_;
   std::vector<TiledTileset> tilesets_;
   int width_ = 0, height_ = 0;
-  float tileWidth_ = 64, tileHeight_ = 64;
+  float tilePx_ = 64;
   float parallaxOriginX_ = 0;  // units
   int layerCount_ = 0, layerIndex_ = 0;
-  std::set<int> objectIds_;
+  std::set<int> objectIds_, hiddenIds_;
 };
 }  // namespace
+
+json TiledMap::Options::SpriteComponent(const std::string& sprite, int sorting) const {
+  json c = {{"type", spriteComponent}, {spriteField, sprite}};
+  if (!sortingField.empty()) c[sortingField] = sorting;
+  return c;
+}
 
 void TiledMap::Build(SceneBuilder& builder, const std::string& mapPath, const Options& options) {
   std::string scene = builder.currentSource();

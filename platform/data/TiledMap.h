@@ -1,21 +1,29 @@
 #pragma once
-// Builds a Tiled JSON map (.tmj, orthogonal, finite) into the scene being built:
+// Builds a Tiled JSON map (.tmj, orthogonal, finite, tiles of Options::tilePx) into the
+// scene being built, where Tiled shows each thing:
 //  - map properties set fields of the scene the map is built into, as Options says;
-//  - each tile layer becomes one root object named after the layer: a child with a tile
-//    renderer for each chunk of 16 x 16 cells that has drawn tiles and, for solid
-//    tiles, a few static box colliders on the ground layer, made by merging runs of
-//    solid tiles;
-//  - each object of an object layer becomes a root object: a copy of the prefab its
-//    class (or type) names, placed with its bottom centre at the object's bottom
-//    centre (a point object: at the point), with its custom properties set as fields;
-//    an object without a class becomes an empty marker object;
-//  - image layers become sprites, repeated across the map when Tiled repeats them, or
-//    background strips that scroll with their layer's parallax (Options).
+//  - each tile layer becomes one root object named after the layer, at its offset: a
+//    child with a tile renderer for each chunk of 16 x 16 cells that has drawn tiles and,
+//    for solid tiles, a few static box colliders on the ground layer, made by merging
+//    runs of solid tiles (a hidden layer: the colliders only);
+//  - each shown object of a shown object layer becomes a root object: a copy of the
+//    prefab its class (or type) names, placed with its bottom centre at the object's
+//    bottom centre (a point object: at the point), with its custom properties set as
+//    fields; an object without a class becomes a marker (TiledObjectLayer);
+//  - shown image layers become sprites, repeated across the map when Tiled repeats
+//    them, or background strips that scroll with their layer's parallax (Options), in
+//    the layer's opacity and tint;
+//  - groups pass their offset, opacity, tint, parallax and visibility on to their
+//    layers (TiledLayerFrame).
+// What the game cannot show as Tiled does (TMX files, other tile sizes, a parallax factor
+// on tile or object layers, ...) is a load error that says what to do.
 // One map unit is one tile: the map's tile width and height in pixels are 1 unit.
 // docs/levels.md tells a level designer how to make a map.
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Math.h"
 
@@ -37,12 +45,20 @@ class TiledMap {
   };
 
   struct Options {
+    // The map's tile width and height in pixels, which is one unit of the world.
+    int tilePx = 64;
     // Physics layer (by name) of the merged colliders of solid tiles.
     std::string groundLayer = "Ground";
     // The component and fields that draw a sprite; empty sortingField: not set.
     std::string spriteComponent = "SpriteRenderer";
     std::string spriteField = "sprite";
     std::string sortingField = "sortingOrder";
+    // The sprite's drawn size in units, its mirrorings, and the colour that multiplies
+    // it (the tile renderer's too), for tile objects and tinted layers.
+    std::string spriteSizeField = "size";
+    std::string spriteFlipXField = "flipX";
+    std::string spriteFlipYField = "flipY";
+    std::string colorField = "color";
     // The point of a sprite that sits at its object's position, as a fraction of its
     // width and height from the bottom left.
     Vector2 spritePivot{0.5f, 0.5f};
@@ -67,6 +83,9 @@ class TiledMap {
     // The map's own properties that set the scene's fields; besides these, a property
     // "Type.field" sets that field, and any other is an error (MapProperties.h).
     std::vector<PropertyTarget> mapProperties;
+
+    // A component node drawing `sprite` at `sorting`.
+    nlohmann::json SpriteComponent(const std::string& sprite, int sorting) const;
   };
 
   // Builds `mapPath` into `builder`. Throws LoadError naming the map file and the

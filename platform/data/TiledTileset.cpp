@@ -41,12 +41,35 @@ TiledTileset TiledTileset::Read(const json& reference, const std::filesystem::pa
       throw LoadError(mapName + ": " + e.what());
     }
     set.name_ = TiledValues::String(tileset, "name", file.stem().string(), where);
+    set.ReadPlacement(tileset, where);
     set.ReadTiles(tileset, file.parent_path(), where);
   } else {
     set.name_ = TiledValues::String(reference, "name", "embedded", mapName + ": an embedded tileset");
-    set.ReadTiles(reference, mapFolder, mapName + ": tileset '" + set.name_ + "'");
+    std::string where = mapName + ": tileset '" + set.name_ + "'";
+    set.ReadPlacement(reference, where);
+    set.ReadTiles(reference, mapFolder, where);
   }
   return set;
+}
+
+void TiledTileset::ReadPlacement(const json& tileset, const std::string& where) {
+  if (tileset.contains("tileoffset")) {
+    const json& offset = tileset["tileoffset"];
+    if (!offset.is_object()) throw LoadError(where + ": \"tileoffset\" must be an object {x, y}");
+    offsetPx_ = {static_cast<float>(TiledValues::Number(offset, "x", 0, where + ", tileoffset")),
+                 static_cast<float>(TiledValues::Number(offset, "y", 0, where + ", tileoffset"))};
+  }
+  static const std::pair<const char*, Vector2> kAlignments[] = {
+      {"unspecified", {0, 1}}, {"bottomleft", {0, 1}}, {"bottom", {0.5f, 1}}, {"bottomright", {1, 1}},
+      {"left", {0, 0.5f}},     {"center", {0.5f, 0.5f}}, {"right", {1, 0.5f}}, {"topleft", {0, 0}},
+      {"top", {0.5f, 0}},      {"topright", {1, 0}}};
+  std::string alignment = TiledValues::String(tileset, "objectalignment", "unspecified", where);
+  for (const auto& [name, fractions] : kAlignments)
+    if (alignment == name) {
+      alignment_ = fractions;
+      return;
+    }
+  throw LoadError(where + ": unknown \"objectalignment\" '" + alignment + "'");
 }
 
 void TiledTileset::ReadTiles(const json& tileset, const std::filesystem::path& folder, const std::string& where) {
@@ -73,8 +96,21 @@ void TiledTileset::ReadTiles(const json& tileset, const std::filesystem::path& f
         TiledValues::Number(entry, "imagewidth", TiledValues::Number(tileset, "tilewidth", 0, where, limit), tileWhere, limit));
     tile.heightPx = static_cast<float>(TiledValues::Number(
         entry, "imageheight", TiledValues::Number(tileset, "tileheight", 0, where, limit), tileWhere, limit));
+    tile.offsetPx = offsetPx_;
+    tile.alignment = alignment_;
     tiles_[id] = std::move(tile);
   }
+}
+
+const TiledTileset::Tile& TiledTileset::Find(const std::vector<TiledTileset>& tilesets, uint32_t gid,
+                                            const std::string& where) {
+  int id = static_cast<int>(gid & TiledValues::kGidMask);
+  const TiledTileset* owner = nullptr;
+  for (const auto& set : tilesets)
+    if (set.firstGid() <= id && (!owner || set.firstGid() > owner->firstGid())) owner = &set;
+  const Tile* tile = owner ? owner->Find(id - owner->firstGid()) : nullptr;
+  if (!tile) throw LoadError(where + ": tile " + std::to_string(id) + " is in no tileset of the map");
+  return *tile;
 }
 
 const TiledTileset::Tile* TiledTileset::Find(int localId) const {

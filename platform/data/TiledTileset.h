@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/core/Math.h"
 
 namespace lp {
 
@@ -18,6 +21,12 @@ class TiledTileset {
     std::string type;      // the tile's class (or type), for tile objects
     nlohmann::json properties = nlohmann::json::object();
     float widthPx = 0, heightPx = 0;
+    // The tileset's "tileoffset": pixels, x right, y down, added where the tile is drawn.
+    Vector2 offsetPx{0, 0};
+    // The point of a tile object's image at the object's x, y, as fractions of its width
+    // and height from its top left (the tileset's "objectalignment"; bottom left when
+    // unspecified, as on orthogonal maps).
+    Vector2 alignment{0, 1};
   };
 
   // Reads the tileset that the map's "tilesets" entry `reference` embeds or names
@@ -29,16 +38,23 @@ class TiledTileset {
   // naming `where` for an image outside assets/sprites/.
   static std::string SpriteNameOf(const std::filesystem::path& image, const std::string& where);
 
+  // The tile a gid (flags allowed) names among `tilesets`: the one with the largest
+  // firstgid not above it. Throws LoadError naming `where` when there is none.
+  static const Tile& Find(const std::vector<TiledTileset>& tilesets, uint32_t gid, const std::string& where);
+
   int firstGid() const { return firstGid_; }
   const std::string& name() const { return name_; }
   // The tile with this id inside the tileset, or null.
   const Tile* Find(int localId) const;
 
  private:
+  void ReadPlacement(const nlohmann::json& tileset, const std::string& where);
   void ReadTiles(const nlohmann::json& tileset, const std::filesystem::path& folder, const std::string& where);
 
   int firstGid_ = 1;
   std::string name_;
+  Vector2 offsetPx_{0, 0};
+  Vector2 alignment_{0, 1};
   std::unordered_map<int, Tile> tiles_;
 };
 

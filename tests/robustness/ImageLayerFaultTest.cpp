@@ -20,7 +20,7 @@ using nlohmann::json;
 // A map `width` tiles wide with one image layer 2 tiles wide.
 json MapWithImageLayer(long width, json layerChanges) {
   json layer = {{"type", "imagelayer"}, {"name", "Hills"}, {"visible", true},
-                {"image", std::string(LEAPLING_SOURCE_DIR) + "/assets/sprites/bg/hills.svg"},
+                {"image", std::string(LEAPLING_SOURCE_DIR) + "/assets/sprites/bg/green/far.svg"},
                 {"imagewidth", 128}, {"imageheight", 64}};
   layer.update(layerChanges);
   return {{"type", "map"}, {"orientation", "orthogonal"}, {"infinite", false}, {"width", width}, {"height", 4},

@@ -1,0 +1,33 @@
+#pragma once
+// A short stretch of play the solver tries from a saved state: a direction held for the
+// whole stretch and a jump held for its first frames, and the input events that make it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/input/InputScript.h"
+
+namespace leapling::tools {
+
+struct Segment {
+  int direction = 1;  // -1 left, 0 none, 1 right
+  int jumpFrames = 0;  // jump held for the first jumpFrames frames; 0: no jump; < frames
+  int frames = 24;
+
+  // What is held between segments: the direction of the last one (no jump).
+  struct Held {
+    int direction = 0;
+  };
+
+  // The events of this segment started at frame `start` after `held`, with each event's
+  // offset from the start; leaves `held` as the segment ends.
+  std::vector<lp::ScriptedInput> Events(uint64_t start, Held& held) const;
+
+  std::string ToText() const;  // "d j f", for the commands between the solver's processes
+  static Segment FromText(const std::string& text);
+
+  // The segments tried from every state: each direction with several jump lengths.
+  static std::vector<Segment> Choices(int frames);
+};
+
+}  // namespace leapling::tools
