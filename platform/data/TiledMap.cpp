@@ -41,13 +41,6 @@ bool IsGroup(const json& layer) {
          layer["layers"].is_array();
 }
 
-// A layer's opacity and tint as a renderer's colour, or null when it has neither.
-json ColourOf(const TiledLayerFrame& frame) {
-  if (!frame.coloured()) return nullptr;
-  Color c = frame.color();
-  return {c.r, c.g, c.b, c.a};
-}
-
 // Tiled's own format is XML; the game reads its JSON.
 bool LooksLikeXml(const std::string& text) {
   size_t first = text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
@@ -230,7 +223,7 @@ class MapBuild {
         if (frame.visible()) AddTile(nodes, tile, gids[i], column, row, cellWhere);
       }
     TileLayerNodes::Components components = TileComponents();
-    for (const json& chunk : nodes.ChunkNodes(components, sorting, ColourOf(frame))) AddNode(chunk, root, where);
+    for (const json& chunk : nodes.ChunkNodes(components, sorting, frame.ColourField())) AddNode(chunk, root, where);
     std::vector<json> colliders;
     for (const auto& [offset, solid] : solidByOffset)
       for (json& box : TileLayerNodes::Colliders(TileMerger::Merge(solid, width_, height_), height_, components,
@@ -303,7 +296,7 @@ class MapBuild {
       root = AddNode(StripNode(frame, name, w, repeat, where), nullptr, where);
     }
     json picture = options_.SpriteComponent(sprite, sorting);
-    if (frame.coloured()) picture[options_.colorField] = ColourOf(frame);
+    if (frame.coloured()) picture[options_.colorField] = frame.ColourField();
     for (int copy = 0; copy < static_cast<int>(copies); ++copy) {
       float x = left + static_cast<float>(copy) * w;
       json node = {{"name", "Image"},

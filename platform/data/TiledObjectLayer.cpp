@@ -140,9 +140,7 @@ GameObject* TiledObjectLayer::BuildMarker(const json& object, const TiledTileset
     Vector2 image{tile->widthPx > 0 ? tile->widthPx : map_.tilePx, tile->heightPx > 0 ? tile->heightPx : map_.tilePx};
     marker["transform"]["rotation"] = -V::Number(object, "rotation", 0, where);
     TileLayerNodes::Look look{tile->sprite, tile->frames, (gid & kFlipHorizontal) != 0, (gid & kFlipVertical) != 0};
-    json colour = nullptr;
-    if (frame.coloured()) colour = {frame.color().r, frame.color().g, frame.color().b, frame.color().a};
-    json picture = TileLayerNodes::SingleTile(options_.TileComponents(), look, sorting, colour);
+    json picture = TileLayerNodes::SingleTile(options_.TileComponents(), look, sorting, frame.ColourField());
     marker["children"] = json::array({{{"name", "Picture"},
                                        {"transform", {{"position", {0, units.y * 0.5f}},
                                                       {"scale", {size.x / image.x, size.y / image.y}}}},
