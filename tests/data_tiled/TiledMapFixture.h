@@ -187,7 +187,8 @@ class TiledMapTest : public ::testing::Test {
           {{"type", "tileset"}, {"name", "test"}, {"tilewidth", 64}, {"tileheight", 64},
            {"tiles",
             {{{"id", 0}, {"image", "../../assets/sprites/tiles/grass.svg"}, {"properties", {Property("solid", "bool", true)}}},
-             {{"id", 1}, {"image", "../../assets/sprites/tiles/flower.svg"}}}}});
+             // A tile's name is for designers: a tile object of it is still a plain marker.
+             {{"id", 1}, {"image", "../../assets/sprites/tiles/flower.svg"}, {"properties", {Property("name", "string", "flower")}}}}}});
     options_.spriteComponent = "TileSprite";
     options_.tilesComponent = "TileChunk";
     options_.colliderComponent = "TileBox";

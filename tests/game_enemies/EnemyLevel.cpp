@@ -13,6 +13,21 @@ Monster& EnemyNamed(const LevelWorld& level, const std::string& name) {
   return *monster;
 }
 
+int PlaceMarker(LevelMap& map, const std::string& name, lp::Vector2 at) {
+  constexpr float kTilePixels = 64;
+  return map.AddObject({{"name", name}, {"type", ""}, {"point", true}, {"x", at.x * kTilePixels},
+                        {"y", (static_cast<float>(map.height()) - at.y) * kTilePixels}});
+}
+
+void PlaceShuttle(LevelMap& map, char letter, const std::string& kind, const std::string& name, lp::Vector2 p1,
+                  lp::Vector2 p2, nlohmann::json extra) {
+  int first = PlaceMarker(map, name + "_P1", p1);
+  int second = PlaceMarker(map, name + "_P2", p2);
+  extra.push_back(LevelMap::Prop("Position1", "object", first));
+  extra.push_back(LevelMap::Prop("Position2", "object", second));
+  map.Place(letter, kind, extra, name);
+}
+
 void ReachWithActivationArea(LevelWorld& level, const Monster& enemy) {
   float activatorX = level.Object("Main Camera/Activator").transform()->position().x;
   float dx = enemy.body()->transform()->position().x - activatorX;
