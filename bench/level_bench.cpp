@@ -1,127 +1,261 @@
-// Cost of one frame of level 1 during a scripted run from its start to its last stretch:
-// the game logic, physics and animation (one World::Step), and the same with the frame
-// drawn to the off-screen surface. The run replays tests/scenarios/level1_play.txt,
-// whose frame 0 is the first frame of play; the ready screen is skipped, and the level
-// restarts (outside the timing) whenever the run is over. Also the cost of building the
-// level from its files.
+// What a frame of play costs, against a step of Box2D's 820-box pyramid measured in the
+// same run (bench/BoxPyramid.h), so that the figures compare across machines:
+//  - level1-frame/pyramid-step: the logic, physics and animation of level 1 in play (one
+//    World::Step), from the program's own script (tests/scenarios/level1_run.txt) after
+//    the ready screen and the tutorial;
+//  - long-map-frame/level1-frame: the same on a map 20 times as long as level 1, the hero
+//    near its start (each measured against the pyramid in the same run);
+//  - drawn-frame/pyramid-step: a frame of level 1 in play drawn in software at 1280x720
+//    with its interface, the display opened once;
+//  - first-drawn-frame/pyramid-step: drawing the first frame in which level 1 shows (its
+//    ready screen starts to fade), on a display opened with the level: the first time
+//    the level's pictures are needed;
+//  - busy-frame/pyramid-step: a map with 100 walking enemies, 50 objects that cast two
+//    rays a frame, 100 coins and 50 blocks, all awake.
+// The program ends with one "ratio NAME: X.XXX" line for each. Before them, the usual
+// benchmark table gives the absolute times of building and playing the levels; a run
+// with --benchmark_filter gives only the table.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
-#include <stdexcept>
 #include <string>
+#include <utility>
 
-#include "game/level/LevelManager.h"
-#include "game/player/PlayerController.h"
-#include "platform/app/Engine.h"
-#include "platform/app/GameEntry.h"
-#include "platform/core/AssetPaths.h"
-#include "platform/data/SceneCatalog.h"
-#include "platform/input/Input.h"
-#include "platform/input/InputScript.h"
+#include "BoxPyramid.h"
+#include "BusyMap.h"
+#include "LevelRun.h"
+#include "MapVariants.h"
+#include "SideBySide.h"
+#include "game/enemies/Monster.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/render/Display.h"
+#include "platform/render/OverlayPasses.h"
 
 namespace {
 
-using leapling::LevelManager;
+using bench::LevelRun;
 
-constexpr float kFrame = 1.f / 60.f;
+constexpr uint64_t kLastFrame = 2400;  // 40 s: the whole scripted run
+constexpr int kLongMapCopies = 20;
+constexpr double kSecondsPerRatio = 3.0;
+
+const std::string& ScriptPath() {
+  static const std::string path = bench::SourcePath("tests/scenarios/level1_run.txt");
+  return path;
+}
+
+bench::ScratchFolder& Scratch() {
+  static bench::ScratchFolder folder;
+  return folder;
+}
 
 void SetUpOnce() {
   static bool done = false;
   if (done) return;
   done = true;
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  lp::AssetPaths::SetRoots({LEAPLING_SOURCE_DIR});
-  lp::RegisterEngineComponents();
-  // The game's own classes, map loader and report sections, as the program has them.
-  lp::RegisterGame();
-  std::string error;
-  if (!lp::LoadEngineSettings(&error)) throw std::runtime_error(error);
-  lp::SceneCatalog::SetEntries({{"1", "LevelShell.json", "levels/1.tmj"}});
+  bench::SetUpGameOnce();
+  bench::KeepDataIn(Scratch().File("data"));
+  std::string level1 = bench::SourcePath("scenes/levels/1.tmj");
+  std::string longMap = Scratch().File("long.tmj"), busyMap = Scratch().File("busy.tmj");
+  bench::MapVariants::Write(bench::MapVariants::Repeated(level1, kLongMapCopies), longMap);
+  bench::MapVariants::Write(bench::BusyMap::Make(level1), busyMap);
+  lp::ComponentRegistry::Instance().Register<bench::RayProbe>();
+  lp::SceneCatalog::SetEntries({{"1", "LevelShell.json", "levels/1.tmj"},
+                                {"long", "LevelShell.json", longMap},
+                                {"busy", "LevelShell.json", busyMap}});
 }
 
-// One playing of level 1 with its script.
-class LevelRun {
+bool OpenDisplay(std::string* error) { return lp::Display::Instance().Open({.headless = true}, error); }
+
+// Plays `scene` frame by frame, starting over (outside the timing) whenever the run
+// would end within the next block; frames are drawn when `draw`.
+class PlayedLevel {
  public:
-  LevelRun() : script_(lp::InputScript::Load(std::string(LEAPLING_SOURCE_DIR) + "/tests/scenarios/level1_play.txt")) {
-    lp::Input::State().ReleaseAll();
-    world_ = std::make_unique<lp::World>();
-    world_->MakeCurrent();
-    lp::SceneCatalog::Install(*world_);
-    world_->LoadSceneNow("1");
-    world_->Step(kFrame);
-    level_ = world_->FindObjectOfType<LevelManager>();
-    level_->GameResumes();
-    // A new player gets the first level's tutorial first; the run closes it at once.
-    if (level_->gameState != LevelManager::GameStates::InGame) level_->GameResumesAfterTutorial();
+  PlayedLevel(std::string scene, bool draw) : scene_(std::move(scene)), draw_(draw) {}
+
+  bench::TimedJob Job(int framesPerBlock) {
+    return {[this] { Frame(); }, framesPerBlock, [this, framesPerBlock] { EnsureFrames(framesPerBlock); }};
   }
 
-  bool over() const {
-    return frame_ >= kFrames || level_->gameState != LevelManager::GameStates::InGame;
+  bool HasFrames(int frames) const { return run_ && run_->framesLeft() >= static_cast<uint64_t>(frames); }
+
+  void EnsureFrames(int frames) {
+    if (HasFrames(frames)) return;
+    run_.reset();
+    run_ = std::make_unique<LevelRun>(scene_, ScriptPath(), kLastFrame);
+    if (!run_->PlayUntilInPlay(kLastFrame)) throw std::runtime_error("level '" + scene_ + "' never comes into play");
+    if (scene_ == "busy") WakeEverything(run_->world());
   }
 
-  void Step() {
-    lp::InputState& input = lp::Input::State();
-    input.BeginFrame();
-    for (; next_ < script_.events().size() && script_.events()[next_].frame == frame_; ++next_) {
-      const lp::InputEvent& e = script_.events()[next_].event;
-      e.type == lp::InputEvent::Type::Press ? input.Press(e.action) : input.Release(e.action);
+  // The busy map's worst case: every enemy walks, wherever it is, and the probes move.
+  static void WakeEverything(lp::World& world) {
+    for (leapling::Monster* enemy : world.FindObjectsOfType<leapling::Monster>()) {
+      enemy->appeared = true;
+      enemy->Unfreeze();
     }
-    world_->Step(kFrame);
-    ++frame_;
+    bench::RayProbe::AddTo(world);
   }
 
-  lp::World& world() { return *world_; }
+  void Frame() {
+    run_->Step();
+    if (draw_) lp::Display::Instance().DrawFrame(run_->world());
+  }
+
+  void Stop() { run_.reset(); }
 
  private:
-  static constexpr uint64_t kFrames = 2200;  // about 37 s: the whole run
-  lp::InputScript script_;
-  std::unique_ptr<lp::World> world_;
-  LevelManager* level_ = nullptr;
-  uint64_t frame_ = 0;
-  size_t next_ = 0;
+  std::string scene_;
+  bool draw_;
+  std::unique_ptr<LevelRun> run_;
 };
 
-void RunFrames(benchmark::State& state, bool draw) {
-  SetUpOnce();
-  if (draw) {
+// The first frame in which level 1 shows, on a display opened with the level: the
+// frames of the ready screen before it are drawn too (outside the timing), as the
+// program draws them, but only the first one through which the level is seen is timed.
+class FirstDrawnFrame {
+ public:
+  bench::TimedJob Job() {
+    return {[this] { lp::Display::Instance().DrawFrame(run_->world()); }, 1, [this] { Prepare(); }};
+  }
+
+ private:
+  void Prepare() {
+    run_.reset();
     std::string error;
-    if (!lp::Display::Instance().Open({.headless = true}, &error)) {
-      state.SkipWithError(error.c_str());
-      return;
+    if (!OpenDisplay(&error)) throw std::runtime_error(error);
+    run_ = std::make_unique<LevelRun>("1", ScriptPath(), kLastFrame);
+    for (;;) {
+      run_->Step();
+      if (!lp::OverlayPasses::ScreenCovered(run_->world(), lp::Display::Instance().metrics())) return;
+      lp::Display::Instance().DrawFrame(run_->world());
     }
   }
-  auto run = std::make_unique<LevelRun>();
-  if (run->over()) {
-    state.SkipWithError("level 1 is not in play after resuming");
+  std::unique_ptr<LevelRun> run_;
+};
+
+bench::TimedJob PyramidSteps(bench::BoxPyramid& pyramid, int stepsPerBlock) {
+  return {[&pyramid] { pyramid.Step(); }, stepsPerBlock, {}};
+}
+
+// A scene's frames against pyramid steps, side by side.
+double FramesPerPyramidStep(const char* scene, bool draw, int frames, bench::BoxPyramid& pyramid, int steps) {
+  PlayedLevel level(scene, draw);
+  return bench::SideBySideRatio(level.Job(frames), PyramidSteps(pyramid, steps), kSecondsPerRatio);
+}
+
+void PrintRatios() {
+  SetUpOnce();
+  bench::BoxPyramid pyramid;
+  double level1Frame = FramesPerPyramidStep("1", false, 200, pyramid, 2);
+  double busyFrame = FramesPerPyramidStep("busy", false, 100, pyramid, 10);
+  double longMapFrame = FramesPerPyramidStep("long", false, 200, pyramid, 2);
+  std::string error;
+  if (!OpenDisplay(&error)) throw std::runtime_error(error);
+  double drawnFrame = FramesPerPyramidStep("1", true, 20, pyramid, 20);
+  double firstFrame = 0;
+  {
+    FirstDrawnFrame first;
+    firstFrame = bench::SideBySideRatio(first.Job(), PyramidSteps(pyramid, 20), kSecondsPerRatio);
+  }
+  lp::Display::Instance().Close();
+
+  bench::PrintRatio("level1-frame/pyramid-step", level1Frame);
+  bench::PrintRatio("busy-frame/pyramid-step", busyFrame);
+  // Both against the pyramid in the same run: the game's process-wide services (music,
+  // progress) belong to the level that made them, so two levels never run at once.
+  bench::PrintRatio("long-map-frame/level1-frame", longMapFrame / level1Frame);
+  bench::PrintRatio("drawn-frame/pyramid-step", drawnFrame);
+  bench::PrintRatio("first-drawn-frame/pyramid-step", firstFrame);
+}
+
+void BM_PyramidStep(benchmark::State& state) {
+  bench::BoxPyramid pyramid;
+  for (auto _ : state) pyramid.Step();
+}
+BENCHMARK(BM_PyramidStep)->Unit(benchmark::kMicrosecond);
+
+// Building a level from its files: the shell, the map's tiles, merged colliders and
+// objects, as detached trees (the part of a scene load that the map loader adds to).
+void BM_Build(benchmark::State& state, const char* scene) {
+  SetUpOnce();
+  for (auto _ : state) benchmark::DoNotOptimize(lp::SceneCatalog::Build(scene));
+}
+BENCHMARK_CAPTURE(BM_Build, Level1, "1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Build, LongMap, "long")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Build, BusyMap, "busy")->Unit(benchmark::kMillisecond);
+
+void BM_Frame(benchmark::State& state, const char* scene, bool draw) {
+  SetUpOnce();
+  std::string error;
+  if (draw && !OpenDisplay(&error)) {
+    state.SkipWithError(error.c_str());
     return;
   }
+  PlayedLevel level(scene, draw);
+  level.EnsureFrames(1);
   for (auto _ : state) {
-    if (run->over()) {
+    if (!level.HasFrames(1)) {
       state.PauseTiming();
-      run = std::make_unique<LevelRun>();
+      level.EnsureFrames(1);
       state.ResumeTiming();
     }
-    run->Step();
-    if (draw) lp::Display::Instance().DrawFrame(run->world());
+    level.Frame();
   }
   if (draw) lp::Display::Instance().Close();
 }
+BENCHMARK_CAPTURE(BM_Frame, Level1, "1", false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Frame, LongMap, "long", false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Frame, BusyMap, "busy", false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Frame, Level1Drawn, "1", true)->Unit(benchmark::kMicrosecond);
 
-// Building level 1 from its files: the shell, the map's tiles, merged colliders and
-// objects, as detached trees (the part of a scene load that the map loader adds to).
-void BM_Level1Build(benchmark::State& state) {
+// A frame of level 1's ready screen, drawn: shown, fading out over the level, and the
+// interface fading in; the display opened once.
+void BM_ReadyScreenFrameDrawn(benchmark::State& state) {
   SetUpOnce();
-  for (auto _ : state) benchmark::DoNotOptimize(lp::SceneCatalog::Build("1"));
+  std::string error;
+  if (!OpenDisplay(&error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  std::unique_ptr<LevelRun> run;
+  for (auto _ : state) {
+    if (!run || run->InPlay()) {
+      state.PauseTiming();
+      run.reset();
+      run = std::make_unique<LevelRun>("1", ScriptPath(), kLastFrame);
+      state.ResumeTiming();
+    }
+    run->Step();
+    lp::Display::Instance().DrawFrame(run->world());
+  }
+  run.reset();
+  lp::Display::Instance().Close();
 }
-BENCHMARK(BM_Level1Build)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadyScreenFrameDrawn)->Unit(benchmark::kMicrosecond);
 
-void BM_Level1FrameLogicPhysicsAnimation(benchmark::State& state) { RunFrames(state, false); }
-BENCHMARK(BM_Level1FrameLogicPhysicsAnimation)->Unit(benchmark::kMicrosecond);
-
-void BM_Level1FrameWithDrawing(benchmark::State& state) { RunFrames(state, true); }
-BENCHMARK(BM_Level1FrameWithDrawing)->Unit(benchmark::kMicrosecond);
+void BM_FirstDrawnFrame(benchmark::State& state) {
+  SetUpOnce();
+  FirstDrawnFrame first;
+  bench::TimedJob job = first.Job();
+  for (auto _ : state) {
+    state.PauseTiming();
+    job.prepare();
+    state.ResumeTiming();
+    job.unit();
+  }
+  lp::Display::Instance().Close();
+}
+BENCHMARK(BM_FirstDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+  // A run filtered to some benchmarks is someone looking at those: no ratios then.
+  bool filtered = false;
+  for (int i = 1; i < argc; ++i) filtered = filtered || std::string(argv[i]).starts_with("--benchmark_filter");
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  if (!filtered) PrintRatios();
+  return 0;
+}

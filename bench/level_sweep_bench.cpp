@@ -14,10 +14,12 @@ namespace {
 
 using leapling::LevelManager;
 
+// An enemy reduced to its freezing: no parts of its own to find and no frame.
 class BenchMonster : public leapling::Monster {
   LP_COMPONENT(BenchMonster)
  public:
-  bool frozen = false;
+  void Initialization() override {}
+  void Update() override {}
   void Freeze() override { frozen = true; }
   void Unfreeze() override { frozen = false; }
 };

@@ -11,6 +11,8 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -331,6 +333,8 @@ void BM_SideBySide(benchmark::State& state) {
 // Prints as usual and keeps each side-by-side ratio (the median of the repetitions).
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal, so that the ratio lines of a saved run start their lines.
+  RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
   double withoutQueries = 0, withQueries = 0;
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)

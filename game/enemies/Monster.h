@@ -15,8 +15,8 @@
 // The left shredder switches off an enemy left behind, in any state.
 //
 // Layers set here: 12 the enemy object in play (20 for the kinds that fly or swim,
-// through UnfreezeOnLayer), 16 a frozen enemy object and both objects of a dying enemy. Animation parameters: bools "isStomped" and "isKilled".
-// Units: world units and seconds.
+// through UnfreezeOnLayer), 16 a frozen enemy object and both objects of a dying enemy.
+// Animation parameters: bools "isStomped" and "isKilled". Units: world units and seconds.
 //
 // The contract of the hooks, for every kind (a kind that overrides a hook runs its own in
 // place of the base's, and calls the base's operations it needs):

@@ -46,6 +46,7 @@ void BreakableBlock::Awake() {
 
 void BreakableBlock::OnEnable() {
   parentAnim->speed = 1;
+  shattered_ = false;
   boxCol->SetEnabled(true);
   std::string still = StillState(world);
   if (!still.empty()) parentAnim->Play(still);
@@ -66,6 +67,7 @@ void BreakableBlock::Knocked() {
 }
 
 void BreakableBlock::Shatter() {
+  shattered_ = true;
   boxCol->SetEnabled(false);
   spriteRend->SetEnabled(false);
   parentAnim->SetBool("isBreak", true);
@@ -80,7 +82,7 @@ void BreakableBlock::Freeze() {
 
 void BreakableBlock::Unfreeze() {
   parentAnim->speed = 1;
-  boxCol->SetEnabled(true);
+  if (!shattered_) boxCol->SetEnabled(true);
 }
 
 }  // namespace leapling

@@ -49,13 +49,16 @@ class BreakableBlock : public MovableWorldObject {
   void OnEnable() override;
   void OnTriggerEnter2D(lp::Collider2D* other) override;
 
-  // Animation stopped and the body's box off, and back.
+  // Animation stopped and the body's box off, and back; a shattered block keeps its box
+  // off, so that a freeze during its shatter does not bring back a block that is gone.
   void Freeze() override;
   void Unfreeze() override;
 
  private:
   void Knocked();
   void Shatter();
+
+  bool shattered_ = false;
 };
 
 }  // namespace leapling

@@ -1,5 +1,6 @@
 #include "game/world/RewardBox.h"
 
+#include <array>
 #include <cassert>
 
 #include "game/audio/GameSoundManager.h"
@@ -16,15 +17,15 @@
 namespace leapling {
 
 namespace {
-constexpr int kLiveLooks[] = {0, 1};
+// Looks 0 and 1 are a live box; 10 and up a box hidden as a brick of one look.
 constexpr int kFirstHiddenLook = 10;
-const char* const kHiddenStates[] = {"rewardbox_hidden_green", "rewardbox_hidden_desert", "rewardbox_hidden_castle",
-                                     "rewardbox_hidden_underground", "rewardbox_hidden_winter"};
-constexpr int kHiddenLookCount = static_cast<int>(std::size(kHiddenStates));
+const std::array<const char*, 5> kHiddenStates = {"rewardbox_hidden_green", "rewardbox_hidden_desert",
+                                                  "rewardbox_hidden_castle", "rewardbox_hidden_underground",
+                                                  "rewardbox_hidden_winter"};
 
-bool IsLiveLook(int appearance) { return appearance == kLiveLooks[0] || appearance == kLiveLooks[1]; }
+bool IsLiveLook(int appearance) { return appearance == 0 || appearance == 1; }
 bool IsHiddenLook(int appearance) {
-  return appearance >= kFirstHiddenLook && appearance < kFirstHiddenLook + kHiddenLookCount;
+  return appearance >= kFirstHiddenLook && appearance < kFirstHiddenLook + static_cast<int>(kHiddenStates.size());
 }
 }  // namespace
 
@@ -35,7 +36,7 @@ const lp::EnumNames& RewardBox::RewardTypeNames() {
 
 std::string RewardBox::LookState(int appearance) {
   if (IsLiveLook(appearance)) return "rewardbox_A_active";
-  if (IsHiddenLook(appearance)) return kHiddenStates[appearance - kFirstHiddenLook];
+  if (IsHiddenLook(appearance)) return kHiddenStates[static_cast<size_t>(appearance - kFirstHiddenLook)];
   return "";
 }
 

@@ -35,9 +35,9 @@ class Transform;
 class World;
 
 // Declares the class's registered name, lets Instantiate make a fresh copy of it and
-// tells the frame loop which of FixedUpdate, Update and LateUpdate the class (or a base
-// between it and Component) overrides: only those passes visit it. Put it in the public
-// part of every component class.
+// tells the frame loop which of FixedUpdate, Update, LateUpdate and the contact hooks the
+// class (or a base between it and Component) overrides: only those passes visit it. Put
+// it in the public part of every component class.
 // It also counts the live components whose class hears OnTriggerStay2D, so that the
 // physics can skip stays that nobody hears.
 #define LP_COMPONENT(ClassName)                                                                    \
@@ -48,7 +48,9 @@ class World;
     return std::make_unique<ClassName>();                                                          \
   }                                                                                                \
   uint8_t FramePasses() const override {                                                           \
-    return PassesOverriding(&ClassName::FixedUpdate, &ClassName::Update, &ClassName::LateUpdate);  \
+    return PassesOverriding(&ClassName::FixedUpdate, &ClassName::Update, &ClassName::LateUpdate) | \
+           ContactPassOverriding(&ClassName::OnTriggerEnter2D, &ClassName::OnTriggerStay2D,        \
+                                 &ClassName::OnTriggerExit2D, &ClassName::OnCollisionEnter2D);    \
   }                                                                                                \
                                                                                                    \
  private:                                                                                          \
@@ -60,9 +62,10 @@ class World;
 class Component {
  public:
   static constexpr const char* kTypeName = "Component";
-  // The per-frame passes, as bits of FramePasses().
-  static constexpr uint8_t kFixedUpdatePass = 1, kUpdatePass = 2, kLateUpdatePass = 4;
-  static constexpr uint8_t kAllPasses = kFixedUpdatePass | kUpdatePass | kLateUpdatePass;
+  // The per-frame passes, as bits of FramePasses(); the contact pass delivers the
+  // OnTrigger*2D and OnCollisionEnter2D callbacks after a physics step.
+  static constexpr uint8_t kFixedUpdatePass = 1, kUpdatePass = 2, kLateUpdatePass = 4, kContactPass = 8;
+  static constexpr uint8_t kAllPasses = kFixedUpdatePass | kUpdatePass | kLateUpdatePass | kContactPass;
 
   // Counts, while it lives, one component whose class overrides OnTriggerStay2D.
   class StayHearing {
@@ -121,6 +124,8 @@ class Component {
   // Rises with every component a world takes in: the order of creation, which orders
   // the passes.
   uint64_t creationIndex() const { return creationIndex_; }
+  // Whether the class overrides a contact callback (see kContactPass).
+  bool HearsContacts() const { return passes_ & kContactPass; }
 
  protected:
   // The passes of a class from its hooks as seen from it: a hook still declared by
@@ -130,6 +135,13 @@ class Component {
     using Inherited = void (Component::*)();
     return (std::is_same_v<F, Inherited> ? 0 : kFixedUpdatePass) | (std::is_same_v<U, Inherited> ? 0 : kUpdatePass) |
            (std::is_same_v<L, Inherited> ? 0 : kLateUpdatePass);
+  }
+  template <class Enter, class Stay, class Exit, class Collision>
+  static constexpr uint8_t ContactPassOverriding(Enter, Stay, Exit, Collision) {
+    using Inherited = void (Component::*)(Collider2D*);
+    bool inherited = std::is_same_v<Enter, Inherited> && std::is_same_v<Stay, Inherited> &&
+                     std::is_same_v<Exit, Inherited> && std::is_same_v<Collision, Inherited>;
+    return inherited ? 0 : kContactPass;
   }
 
  private:

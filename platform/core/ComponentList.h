@@ -16,6 +16,11 @@ class ComponentList {
   void Erase(Component* component);
   bool Contains(const Component* component) const;
   size_t size() const { return items_.size(); }
+  // Removes every member `pred` holds for, in one sweep (many at once cost one pass).
+  template <class Pred>
+  void RemoveIf(Pred pred) {
+    if (std::erase_if(items_, pred) > 0) ++revision_;
+  }
 
   // Calls `visit` for each member created before `creationLimit` (see
   // Component::creationIndex), in creation order, including members added during the

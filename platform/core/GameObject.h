@@ -62,6 +62,8 @@ class GameObject {
 
   bool isPersistent() const;
   bool isDestroyed() const { return destroyed_; }
+  // How many of its components hear contact callbacks (Component::HearsContacts).
+  int contactListeners() const { return contactListeners_; }
 
  private:
   friend class World;
@@ -76,6 +78,7 @@ class GameObject {
   bool activeInHierarchy_ = false;
   bool destroyed_ = false;
   bool persistent_ = false;
+  int contactListeners_ = 0;  // among the components its world took in and did not destroy
   World* world_ = nullptr;
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;

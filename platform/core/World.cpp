@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/FieldCopy.h"
 
@@ -10,6 +11,11 @@ namespace lp {
 
 namespace {
 World* g_current = nullptr;
+// Every world alive, oldest first: when the current one goes, the newest left takes over.
+std::vector<World*>& LiveWorlds() {
+  static std::vector<World*> worlds;
+  return worlds;
+}
 
 void CollectDepthFirst(GameObject* g, std::vector<GameObject*>& out) {
   out.push_back(g);
@@ -17,7 +23,10 @@ void CollectDepthFirst(GameObject* g, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
-World::World() : previousCurrent_(g_current) { g_current = this; }
+World::World() {
+  LiveWorlds().push_back(this);
+  g_current = this;
+}
 
 World::~World() {
   // Objects go first, so that their OnDisable/OnDestroy can still reach the systems.
@@ -26,7 +35,8 @@ World::~World() {
   roots_.clear();
   systemsBySlot_.clear();
   systems_.clear();
-  if (g_current == this) g_current = previousCurrent_;
+  std::erase(LiveWorlds(), this);
+  if (g_current == this) g_current = LiveWorlds().empty() ? nullptr : LiveWorlds().back();
 }
 
 size_t World::NextSystemSlot() {
@@ -44,8 +54,8 @@ void World::MakeCurrent() { g_current = this; }
 void World::RegisterComponent(Component* c) {
   c->creationIndex_ = nextCreationIndex_++;
   c->passes_ = c->FramePasses();
+  if (c->HearsContacts()) ++c->gameObject_->contactListeners_;
   components_.push_back(c);
-  pendingStart_.push_back(c);
 }
 
 size_t World::ComponentsInPass(uint8_t pass) const {
@@ -59,6 +69,7 @@ size_t World::ComponentsInPass(uint8_t pass) const {
 
 void World::NoteHooked(Component* c, bool hooked) {
   // Only what is enabled in an active object can be visited, so only that is listed.
+  if (!c->started_) hooked ? startsDue_.Insert(c) : startsDue_.Erase(c);
   for (auto [pass, list] : {std::pair{Component::kFixedUpdatePass, &fixedUpdaters_},
                             std::pair{Component::kUpdatePass, &updaters_},
                             std::pair{Component::kLateUpdatePass, &lateUpdaters_}}) {
@@ -299,14 +310,13 @@ void World::ForEachLiveComponent(ComponentList& pass, Hook hook) {
 
 void World::RunPendingStarts() {
   // Start may make more objects; those are started in the same pass.
-  for (size_t i = 0; i < pendingStart_.size(); ++i) {
-    Component* c = pendingStart_[i];
-    if (!c || c->started_ || c->destroyed_) continue;
-    if (!c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
+  startsDue_.ForEachCreatedBefore(std::numeric_limits<uint64_t>::max(), [](Component* c) {
+    if (c->started_ || c->destroyed_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) return;
     c->started_ = true;
     c->Start();
-  }
-  std::erase_if(pendingStart_, [](Component* c) { return !c || c->started_ || c->destroyed_; });
+  });
+  // The started leave together: a scene of thousands starting at once stays one pass.
+  startsDue_.RemoveIf([](const Component* c) { return c->started_; });
 }
 
 void World::RunFixedSteps() {
@@ -382,8 +392,7 @@ void World::DestroyNow(GameObject* object) {
       if (c->destroyed_) continue;
       // Runs the end-of-life hooks while the component is still reachable.
       if (c->awoken_) c->OnDestroy();
-      c->destroyed_ = true;
-      ++destroyedSinceCompaction_;
+      MarkDestroyed(c.get());
     }
     g->destroyed_ = true;
   }
@@ -396,7 +405,12 @@ void World::DestroyComponentNow(Component* c) {
     c->OnDisable();
   }
   if (c->awoken_) c->OnDestroy();
+  MarkDestroyed(c);
+}
+
+void World::MarkDestroyed(Component* c) {
   c->destroyed_ = true;
+  if (c->HearsContacts()) --c->gameObject_->contactListeners_;
   ++destroyedSinceCompaction_;
 }
 
@@ -416,7 +430,6 @@ void World::FlushDestroyed() {
   if (destroyedSinceCompaction_ == 0) return;
   std::erase_if(movedObjects_, [](GameObject* g) { return g->destroyed_; });
   std::erase_if(components_, [](Component* c) { return c->destroyed_; });
-  std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
   std::erase_if(roots_, [](auto& g) { return g->destroyed_; });
   for (auto& r : roots_) Prune(r.get());
   destroyedSinceCompaction_ = 0;

@@ -39,6 +39,7 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
+  // The world made or stepped last; when it is destroyed, the newest world left.
   static World* Current();
   void MakeCurrent();
 
@@ -123,6 +124,7 @@ class World {
   void FlushDestroyed();
   void DestroyNow(GameObject* object);
   void DestroyComponentNow(Component* c);
+  void MarkDestroyed(Component* c);
   void UnloadSceneObjects();
   void NotifyLayerChanged(GameObject* object);
   static std::unique_ptr<GameObject> CloneShape(const GameObject& original, RefRemap& remap,
@@ -135,7 +137,8 @@ class World {
   std::vector<Component*> components_;
   // The enabled components of active objects whose class takes part in each pass.
   ComponentList fixedUpdaters_, updaters_, lateUpdaters_;
-  std::vector<Component*> pendingStart_;
+  // The enabled components of active objects that have not started yet.
+  ComponentList startsDue_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingDestroyComponents_;
   std::vector<GameObject*> movedObjects_;
@@ -154,7 +157,6 @@ class World {
   std::vector<WorldSystem*> systemsBySlot_;
   static size_t NextSystemSlot();
   template <class T> static size_t SystemSlot();
-  World* previousCurrent_ = nullptr;
 };
 
 template <class T>

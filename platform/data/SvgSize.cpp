@@ -20,9 +20,13 @@ std::optional<float> Number(const std::string& text) {
   return value;
 }
 
-std::optional<float> Attribute(const std::string& tag, const char* name) {
+std::regex LengthPattern(const char* name) {
+  return std::regex(std::string("\\s") + name + "\\s*=\\s*[\"']\\s*([0-9.]+)(px)?\\s*[\"']");
+}
+
+// `pattern` from LengthPattern: made once, since making one costs more than reading a file.
+std::optional<float> Attribute(const std::string& tag, const std::regex& pattern) {
   std::smatch m;
-  std::regex pattern(std::string("\\s") + name + "\\s*=\\s*[\"']\\s*([0-9.]+)(px)?\\s*[\"']");
   if (!std::regex_search(tag, m, pattern)) return std::nullopt;
   return Number(m[1].str());
 }
@@ -46,7 +50,8 @@ std::optional<Vector2> SvgSize::Parse(const std::string& text) {
   // The viewBox first, as the sprites are drawn at their viewBox size.
   auto box = ViewBoxSize(tag);
   if (box && box->x > 0 && box->y > 0) return box;
-  auto width = Attribute(tag, "width"), height = Attribute(tag, "height");
+  static const std::regex widthPattern = LengthPattern("width"), heightPattern = LengthPattern("height");
+  auto width = Attribute(tag, widthPattern), height = Attribute(tag, heightPattern);
   if (width && height && *width > 0 && *height > 0) return Vector2{*width, *height};
   return std::nullopt;
 }

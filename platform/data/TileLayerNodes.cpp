@@ -43,19 +43,22 @@ std::vector<nlohmann::json> TileLayerNodes::ChunkNodes(const Components& compone
   return nodes;
 }
 
-std::vector<nlohmann::json> TileLayerNodes::ColliderNodes(const std::vector<TileMerger::Box>& boxes, int height,
-                                                          const Components& components) {
-  std::vector<nlohmann::json> nodes;
+std::vector<nlohmann::json> TileLayerNodes::Colliders(const std::vector<TileMerger::Box>& boxes, int height,
+                                                      const Components& components, Vector2 shift) {
+  std::vector<nlohmann::json> colliders;
   for (const auto& box : boxes) {
-    float cx = box.column + box.width * 0.5f;
-    float cy = height - box.row - box.height * 0.5f;
-    nlohmann::json collider = {{"type", components.collider}, {components.colliderSizeField, {box.width, box.height}}};
-    nodes.push_back({{"name", "Collider"},
-                     {"layer", components.colliderLayer},
-                     {"transform", {{"position", {cx, cy}}}},
-                     {"components", nlohmann::json::array({std::move(collider)})}});
+    float cx = box.column + box.width * 0.5f + shift.x;
+    float cy = height - box.row - box.height * 0.5f + shift.y;
+    colliders.push_back({{"type", components.collider},
+                         {components.colliderSizeField, {box.width, box.height}},
+                         {components.colliderOffsetField, {cx, cy}}});
   }
-  return nodes;
+  return colliders;
+}
+
+nlohmann::json TileLayerNodes::ColliderObject(const Components& components, std::vector<nlohmann::json> colliders) {
+  // Each entry of the same type is a component of its own (docs/data-formats.md).
+  return {{"name", "Colliders"}, {"layer", components.colliderLayer}, {"components", std::move(colliders)}};
 }
 
 }  // namespace lp

@@ -1,8 +1,8 @@
 #pragma once
 // The scene nodes of one tile layer: its drawn tiles gathered by chunks of
 // kChunkCells x kChunkCells cells, one tile renderer per chunk that holds any, and its
-// solid cells merged into a few static boxes. A long level therefore costs a few
-// renderers and colliders per layer, not an object per tile.
+// solid cells merged into a few boxes, all on one object (one static body). A long
+// level therefore costs a few renderers and one body per layer, not an object per tile.
 #include <map>
 #include <string>
 #include <utility>
@@ -25,7 +25,8 @@ class TileLayerNodes {
     std::string sortingField;    // empty: not set
     std::string collider;        // a box collider
     std::string colliderSizeField;
-    std::string colliderLayer;   // the physics layer of the collider objects
+    std::string colliderOffsetField;
+    std::string colliderLayer;   // the physics layer of the collider object
   };
 
   // A map `height` cells tall; positions are in map units, y up, bottom left at 0.
@@ -38,9 +39,11 @@ class TileLayerNodes {
   // One node per chunk holding tiles, placed at the chunk's bottom left, in the order of
   // the chunks (rows of chunks from the top); tiles keep the order they came in.
   std::vector<nlohmann::json> ChunkNodes(const Components& components, int sorting) const;
-  // One node per box, each with a box collider placed on the box's centre.
-  static std::vector<nlohmann::json> ColliderNodes(const std::vector<TileMerger::Box>& boxes, int height,
-                                                   const Components& components);
+  // One box collider per box, offset to the box's centre and then by `shift` (map units).
+  static std::vector<nlohmann::json> Colliders(const std::vector<TileMerger::Box>& boxes, int height,
+                                               const Components& components, Vector2 shift);
+  // The object "Colliders" at the layer's origin that carries `colliders`.
+  static nlohmann::json ColliderObject(const Components& components, std::vector<nlohmann::json> colliders);
 
  private:
   struct Chunk {

@@ -223,19 +223,17 @@ class MapBuild {
       }
     TileLayerNodes::Components components = TileComponents();
     for (const json& chunk : nodes.ChunkNodes(components, sorting)) AddNode(chunk, root, where);
-    for (const auto& [offset, solid] : solidByOffset) {
-      Vector2 tileShift = Shift({offset.first, offset.second});
-      for (json box : TileLayerNodes::ColliderNodes(TileMerger::Merge(solid, width_, height_), height_, components)) {
-        json& at = box["transform"]["position"];
-        at = {at[0].get<float>() + tileShift.x, at[1].get<float>() + tileShift.y};
-        AddNode(box, root, where);
-      }
-    }
+    std::vector<json> colliders;
+    for (const auto& [offset, solid] : solidByOffset)
+      for (json& box : TileLayerNodes::Colliders(TileMerger::Merge(solid, width_, height_), height_, components,
+                                                 Shift({offset.first, offset.second})))
+        colliders.push_back(std::move(box));
+    if (!colliders.empty()) AddNode(TileLayerNodes::ColliderObject(components, std::move(colliders)), root, where);
   }
 
   TileLayerNodes::Components TileComponents() const {
-    return {options_.tilesComponent, options_.sortingField, options_.colliderComponent, options_.colliderSizeField,
-            options_.groundLayer};
+    return {options_.tilesComponent,    options_.sortingField,        options_.colliderComponent,
+            options_.colliderSizeField, options_.colliderOffsetField, options_.groundLayer};
   }
 
   void AddTile(TileLayerNodes& nodes, const TiledTileset::Tile& tile, uint32_t gid, int column, int row,

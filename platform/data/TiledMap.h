@@ -4,8 +4,8 @@
 //  - map properties set fields of the scene the map is built into, as Options says;
 //  - each tile layer becomes one root object named after the layer, at its offset: a
 //    child with a tile renderer for each chunk of 16 x 16 cells that has drawn tiles and,
-//    for solid tiles, a few static box colliders on the ground layer, made by merging
-//    runs of solid tiles (a hidden layer: the colliders only);
+//    for solid tiles, a child "Colliders" on the ground layer with a few static box
+//    colliders, made by merging runs of solid tiles (a hidden layer: the colliders only);
 //  - each shown object of a shown object layer becomes a root object: a copy of the
 //    prefab its class (or type) names, placed with its bottom centre at the object's
 //    bottom centre (a point object: at the point), with its custom properties set as
@@ -68,6 +68,7 @@ class TiledMap {
     // The component and fields of a static box collider.
     std::string colliderComponent = "BoxCollider2D";
     std::string colliderSizeField = "size";
+    std::string colliderOffsetField = "offset";
     // An image layer becomes a background strip of `stripComponent` when that is set:
     // only the pieces the view can show (a repeating layer), `stripLengthField` the width
     // of a piece, `stripParallaxField` the share of the camera's move the strip follows

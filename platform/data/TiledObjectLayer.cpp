@@ -100,8 +100,8 @@ void TiledObjectLayer::BuildObject(const json& object, const TiledLayerFrame& fr
   if (type.empty()) type = V::String(object, "type", "", where);
   if (type.empty() && tile) type = tile->type;
   json properties = tile ? tile->properties : json::object();
-  properties.erase("solid");
-  properties.erase("sprite");
+  // What a tile says of itself for the tile layers and the designer, not for the object.
+  for (const char* own : {"solid", "sprite", "name"}) properties.erase(own);
   CheckObjectReferences(object, where);
   properties.update(TiledProperties::Read(object, where));
   Vector2 at = ToUnits(AnchorPx(object, tile, frame.offsetPx(), where));

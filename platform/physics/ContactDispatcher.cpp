@@ -15,11 +15,14 @@ void ContactDispatcher::Deliver(const std::vector<ContactEvent>& events) {
 }
 
 void ContactDispatcher::Send(GameObject* receiver, ContactEvent::Kind kind, Collider2D* other) {
+  // An object of colliders alone (a layer's ground) has nobody to tell.
+  if (receiver->contactListeners() == 0) return;
   // Components that a hook adds wait for the next event.
   const size_t count = receiver->components().size();
   for (size_t i = 0; i < count && i < receiver->components().size(); ++i) {
     if (!receiver->activeInHierarchy()) return;
     Component* c = receiver->components()[i].get();
+    if (!c->HearsContacts()) continue;
     switch (kind) {
       case ContactEvent::Kind::TriggerEnter: c->OnTriggerEnter2D(other); break;
       case ContactEvent::Kind::TriggerStay: c->OnTriggerStay2D(other); break;

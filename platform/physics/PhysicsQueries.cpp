@@ -30,26 +30,43 @@ class PointSearch : public b2QueryCallback {
   LayerMask mask_;
 };
 
-// The nearest solid collider of the mask along a segment; ties go to the lowest id.
-class NearestHit : public b2RayCastCallback {
+// One walk down the broadphase tree along a segment finds both the solid colliders of
+// the mask that hold the segment's start and the nearest one it enters: every collider
+// holding the start overlaps the segment. Colliders are filtered before their shapes are
+// tested, so triggers and other layers cost a box test only.
+class RayWalk {
  public:
-  explicit NearestHit(LayerMask mask) : mask_(mask) {}
-  ColliderRecord* found = nullptr;
+  RayWalk(const b2BroadPhase& broadPhase, b2Vec2 origin, LayerMask mask)
+      : broadPhase_(broadPhase), origin_(origin), mask_(mask) {}
+  ColliderRecord* inside = nullptr;  // the lowest id holding the start
+  ColliderRecord* found = nullptr;   // the nearest entered; ties go to the lowest id
   b2Vec2 normal{0.f, 0.f};
   float fraction = 1.f;
 
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& /*point*/, const b2Vec2& hitNormal, float hitFraction) override {
-    if (!PhysicsQueries::Sees(fixture, mask_)) return -1.f;
+  float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+    auto* proxy = static_cast<b2FixtureProxy*>(broadPhase_.GetUserData(proxyId));
+    b2Fixture* fixture = proxy->fixture;
+    if (!PhysicsQueries::Sees(fixture, mask_)) return input.maxFraction;
     ColliderRecord* record = RecordOf(fixture);
-    if (!found || hitFraction < fraction || (hitFraction == fraction && record->id < found->id)) {
-      found = record;
-      normal = hitNormal;
-      fraction = hitFraction;
+    if (fixture->TestPoint(origin_)) {
+      if (!inside || record->id < inside->id) inside = record;
+      return input.maxFraction;
     }
-    return hitFraction;
+    b2RayCastOutput out;
+    if (!fixture->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+    if (!found || out.fraction < fraction || (out.fraction == fraction && record->id < found->id)) {
+      found = record;
+      normal = out.normal;
+      fraction = out.fraction;
+    }
+    // Nothing beyond the nearest hit can be nearer; a hit at the very start must not end
+    // the walk (0 would), which may still meet colliders holding the start.
+    return fraction > 0.f ? fraction : input.maxFraction;
   }
 
  private:
+  const b2BroadPhase& broadPhase_;
+  b2Vec2 origin_;
   LayerMask mask_;
 };
 
@@ -91,27 +108,32 @@ RaycastHit2D PhysicsQueries::Raycast(const b2World& world, Vector2 origin, Vecto
                                      LayerMask mask) {
   Vector2 unit = direction.Normalized();
   RaycastHit2D hit;
-  PointSearch inside({origin.x, origin.y}, mask);
-  b2AABB point;
-  point.lowerBound = point.upperBound = {origin.x, origin.y};
-  world.QueryAABB(&inside, point);
-  if (inside.found) {
-    hit.collider = inside.found->collider;
+  auto startsInside = [&](ColliderRecord* record) {
+    hit.collider = record->collider;
     hit.point = origin;
     hit.normal = -unit;
     return hit;
-  }
+  };
   float length = std::min(distance > 0.f ? distance : 0.f, kMaxCastDistance);
-  if (unit == Vector2{} || length <= 0.f) return hit;
-  NearestHit nearest(mask);
+  if (unit == Vector2{} || length <= 0.f) {
+    PointSearch inside({origin.x, origin.y}, mask);
+    b2AABB point;
+    point.lowerBound = point.upperBound = {origin.x, origin.y};
+    world.QueryAABB(&inside, point);
+    return inside.found ? startsInside(inside.found) : hit;
+  }
   Vector2 end = origin + unit * length;
-  world.RayCast(&nearest, {origin.x, origin.y}, {end.x, end.y});
-  if (!nearest.found) return hit;
-  hit.collider = nearest.found->collider;
-  hit.fraction = nearest.fraction;
-  hit.distance = nearest.fraction * length;
+  b2RayCastInput input{{origin.x, origin.y}, {end.x, end.y}, 1.f};
+  const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
+  RayWalk walk(broadPhase, input.p1, mask);
+  broadPhase.RayCast(&walk, input);
+  if (walk.inside) return startsInside(walk.inside);
+  if (!walk.found) return hit;
+  hit.collider = walk.found->collider;
+  hit.fraction = walk.fraction;
+  hit.distance = walk.fraction * length;
   hit.point = origin + unit * hit.distance;
-  hit.normal = {nearest.normal.x, nearest.normal.y};
+  hit.normal = {walk.normal.x, walk.normal.y};
   return hit;
 }
 

@@ -172,8 +172,9 @@ void Display::DrawFrame(World& world) {
   if (frame_) SDL_SetRenderTarget(renderer_, frame_);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SdlPainter painter(renderer_, *atlas_, *glyphs_, metrics_.scale);
-  DrawPicture(world, painter);
+  SdlPainter painter(renderer_, *atlas_, *glyphs_, metrics_.scale, frame_ ? nullptr : surface_);
+  // Under an opaque panel over the whole screen (the ready screen) the world cannot show.
+  if (!OverlayPasses::ScreenCovered(world, metrics_)) DrawPicture(world, painter);
   OverlayPasses::DrawAll(world, painter, metrics_);
   counts_ = painter.counts();
 }

@@ -8,6 +8,7 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/render/GlyphCache.h"
 #include "platform/render/SpriteAtlas.h"
+#include "platform/render/SurfaceFill.h"
 #include "platform/render/TextLayout.h"
 
 namespace lp {
@@ -18,8 +19,9 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, SpriteAtlas& atlas, GlyphCache& glyphs, float scale)
-    : renderer_(renderer), atlas_(atlas), glyphs_(glyphs), scale_(scale) {}
+SdlPainter::SdlPainter(SDL_Renderer* renderer, SpriteAtlas& atlas, GlyphCache& glyphs, float scale,
+                       SDL_Surface* target)
+    : renderer_(renderer), target_(target), atlas_(atlas), glyphs_(glyphs), scale_(scale) {}
 
 void SdlPainter::Copy(const AtlasSlot& slot, const SDL_Rect& source, const ScreenQuad& quad) {
   if (!slot.texture || quad.color.a <= 0.f || quad.size.x <= 0.f || quad.size.y <= 0.f) return;
@@ -39,6 +41,10 @@ void SdlPainter::Copy(const AtlasSlot& slot, const SDL_Rect& source, const Scree
   // Skipping the blend for opaque pictures (a sky, a ground fill) makes them copies.
   bool blend = !slot.opaque || quad.color.a < 1.f || !straight;
   SDL_SetTextureBlendMode(slot.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  if (straight && !slot.pieces.empty() && target.w == source.w && target.h == source.h) {
+    CopyPieces(slot, source, target, quad.color.a >= 1.f);
+    return;
+  }
   if (straight) {
     SDL_RenderCopyF(renderer_, slot.texture, &source, &target);
     return;
@@ -47,11 +53,24 @@ void SdlPainter::Copy(const AtlasSlot& slot, const SDL_Rect& source, const Scree
   SDL_RenderCopyExF(renderer_, slot.texture, &source, &target, quad.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
+void SdlPainter::CopyPieces(const AtlasSlot& slot, const SDL_Rect& source, const SDL_FRect& target, bool solid) {
+  // At its own size, each piece lands where it is in the source: empty parts are never
+  // touched, opaque ones are copied without blending.
+  for (const AtlasPiece& piece : slot.pieces) {
+    SDL_Rect part;
+    if (!SDL_IntersectRect(&piece.rect, &source, &part)) continue;
+    SDL_FRect to{target.x + static_cast<float>(part.x - source.x), target.y + static_cast<float>(part.y - source.y),
+                 static_cast<float>(part.w), static_cast<float>(part.h)};
+    SDL_SetTextureBlendMode(slot.texture, piece.opaque && solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(renderer_, slot.texture, &part, &to);
+  }
+}
+
 void SdlPainter::DrawSprite(int spriteId, const ScreenQuad& quad, const SpritePart& part) {
   // The atlas picks the raster size from the whole sprite's size on screen.
   float partW = std::max(part.right - part.left, 1e-3f), partH = std::max(part.bottom - part.top, 1e-3f);
-  const AtlasPicture& picture =
-      atlas_.Get(spriteId, {quad.size.x * scale_ / partW, quad.size.y * scale_ / partH}, quad.flipX, quad.flipY);
+  const AtlasPicture& picture = atlas_.Get(spriteId, {quad.size.x * scale_ / partW, quad.size.y * scale_ / partH},
+                                          quad.flipX, quad.flipY, quad.color);
   const AtlasSlot& slot = picture.slot;
   // The part asked for, in pixels of the whole stored picture (mirrored when it is stored so).
   float w = static_cast<float>(slot.fullWidth), h = static_cast<float>(slot.fullHeight);
@@ -65,6 +84,7 @@ void SdlPainter::DrawSprite(int spriteId, const ScreenQuad& quad, const SpritePa
   ScreenQuad drawn = quad;
   drawn.flipX = quad.flipX != picture.flipX;
   drawn.flipY = quad.flipY != picture.flipY;
+  if (picture.tinted) drawn.color = Color{};
   drawn = SubQuad(drawn, (cx0 - x0) / (x1 - x0), (cy0 - y0) / (y1 - y0), (cx1 - x0) / (x1 - x0), (cy1 - y0) / (y1 - y0));
   SDL_Rect source{slot.rect.x + static_cast<int>(std::lround(cx0)) - slot.trim.x,
                   slot.rect.y + static_cast<int>(std::lround(cy0)) - slot.trim.y,
@@ -97,9 +117,27 @@ void SdlPainter::FillQuad(const ScreenQuad& quad) {
   SDL_FRect target{std::round((quad.center.x - quad.size.x * 0.5f) * scale_),
                    std::round((quad.center.y - quad.size.y * 0.5f) * scale_), std::round(quad.size.x * scale_),
                    std::round(quad.size.y * scale_)};
-  SDL_SetRenderDrawColor(renderer_, Channel(quad.color.r), Channel(quad.color.g), Channel(quad.color.b),
-                         Channel(quad.color.a));
+  Uint8 alpha = Channel(quad.color.a);
+  if (target_ && alpha < 255) {
+    BlendIntoTarget(target, static_cast<Uint32>(alpha) << 24 | static_cast<Uint32>(Channel(quad.color.r)) << 16 |
+                                static_cast<Uint32>(Channel(quad.color.g)) << 8 | Channel(quad.color.b));
+    return;
+  }
+  SDL_SetRenderDrawColor(renderer_, Channel(quad.color.r), Channel(quad.color.g), Channel(quad.color.b), alpha);
+  // An opaque fill is a plain fill, which the software renderer does many times faster.
+  SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderFillRectF(renderer_, &target);
+}
+
+void SdlPainter::BlendIntoTarget(const SDL_FRect& area, Uint32 argb) {
+  SDL_RenderFlush(renderer_);
+  SDL_Rect rect{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w), static_cast<int>(area.h)};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_IntersectRect(&rect, &clip, &rect)) return;
+  }
+  SurfaceFill::Blend(target_, rect, argb);
 }
 
 void SdlPainter::DrawGlyphs(const TextLayout& layout, int fontId, const Affine2& localToScreen, Vector2 offset,

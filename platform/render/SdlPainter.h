@@ -18,8 +18,10 @@ struct DrawCounts {
 
 class SdlPainter : public Painter {
  public:
-  // `scale` is output pixels per virtual pixel.
-  SdlPainter(SDL_Renderer* renderer, SpriteAtlas& atlas, GlyphCache& glyphs, float scale);
+  // `scale` is output pixels per virtual pixel. `target`, when given, is the surface a
+  // software `renderer` draws into: translucent fills are blended into it directly.
+  SdlPainter(SDL_Renderer* renderer, SpriteAtlas& atlas, GlyphCache& glyphs, float scale,
+             SDL_Surface* target = nullptr);
 
   void DrawSprite(int spriteId, const ScreenQuad& quad, const SpritePart& part = {}) override;
   void FillQuad(const ScreenQuad& quad) override;
@@ -29,11 +31,17 @@ class SdlPainter : public Painter {
 
  private:
   void Copy(const AtlasSlot& slot, const SDL_Rect& source, const ScreenQuad& quad);
+  // A straight copy at the picture's own size, piece by piece; `solid`: at full alpha.
+  void CopyPieces(const AtlasSlot& slot, const SDL_Rect& source, const SDL_FRect& target, bool solid);
   // The piece of `quad` between the fractions left..right and top..bottom of its picture.
   static ScreenQuad SubQuad(const ScreenQuad& quad, float left, float top, float right, float bottom);
   void DrawGlyphs(const TextLayout& layout, int fontId, const Affine2& localToScreen, Vector2 offset, Color color);
 
+  // Blends a translucent fill straight into target_, after what is queued before it.
+  void BlendIntoTarget(const SDL_FRect& area, Uint32 argb);
+
   SDL_Renderer* renderer_;
+  SDL_Surface* target_;
   SpriteAtlas& atlas_;
   GlyphCache& glyphs_;
   float scale_;

@@ -57,6 +57,7 @@ SpriteInfo SpriteCatalog::Load(const std::string& name) const {
     return info;
   }
   info.pixelSize = *size;
+  if (auto raster = AssetPaths::Resolve("rasters/" + name + ".raster")) info.rasterPath = *raster;
   return info;
 }
 

@@ -2,7 +2,9 @@
 // The sprites the game can draw: SVG files below assets/sprites, named by their path
 // without the extension ("hero/idle" is assets/sprites/hero/idle.svg). Each name is
 // looked up once and given a small id; a missing or unreadable file warns once on
-// standard error and is drawn as a magenta placeholder.
+// standard error and is drawn as a magenta placeholder. The build rasterises every
+// sprite at its own size into rasters/NAME.raster below its generated folder, which the
+// atlas reads instead of drawing the SVG again.
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -16,6 +18,8 @@ struct SpriteInfo {
   std::string name;
   std::string path;     // the file found, empty when missing
   std::string svgText;  // the file's contents
+  // The picture the build rasterised from it at its own size (see RasterFile), or empty.
+  std::string rasterPath;
   Vector2 pixelSize;    // the SVG's own size (viewBox) in virtual pixels, 64 per tile
   bool missing = false;
 };

@@ -19,6 +19,8 @@ class Graphic : public Component {
   void Reflect(FieldVisitor& v) override;
   // Draws itself over `node`'s rectangle, its colour multiplied by `tint` and the node's alpha.
   virtual void Draw(Painter& painter, const UINode& node, Color tint) = 0;
+  // Whether it paints every pixel of `node`'s rectangle opaquely (hides what is behind).
+  virtual bool PaintsOpaquely(const UINode& /*node*/, Color /*tint*/) const { return false; }
 
  protected:
   // color x tint, alpha also x the canvas groups'.

@@ -14,6 +14,10 @@ void Image::Reflect(FieldVisitor& v) {
   v.Field("preserveAspect", preserveAspect);
 }
 
+bool Image::PaintsOpaquely(const UINode& node, Color tint) const {
+  return sprite.name.empty() && Resolve(node, tint).a >= 1.f;
+}
+
 void Image::Draw(Painter& painter, const UINode& node, Color tint) {
   Color c = Resolve(node, tint);
   if (c.a <= 0.f) return;

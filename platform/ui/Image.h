@@ -15,6 +15,8 @@ class Image : public Graphic {
 
   void Reflect(FieldVisitor& v) override;
   void Draw(Painter& painter, const UINode& node, Color tint) override;
+  // A plain rectangle (no sprite) of an opaque colour.
+  bool PaintsOpaquely(const UINode& node, Color tint) const override;
 
  private:
   SpriteHandle handle_;

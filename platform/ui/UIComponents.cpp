@@ -27,7 +27,7 @@ void RegisterUIComponents() {
   registry.Register<Text>();
   registry.Register<Button>();
   registry.Register<NumberText>().Method("Add", &NumberText::Add).Method("Set", &NumberText::Set);
-  OverlayPasses::Add("interface", kInterfacePassOrder, &UISystem::Draw);
+  OverlayPasses::Add("interface", kInterfacePassOrder, &UISystem::Draw, &UISystem::CoversScreen);
 }
 
 }  // namespace lp

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/core/World.h"
+#include "platform/render/Affine2.h"
 #include "platform/render/Painter.h"
 #include "platform/render/ScreenMetrics.h"
 #include "platform/ui/Button.h"
@@ -117,18 +118,49 @@ std::string UISystem::RecordedName(const Button& button) const {
   return world_.Find(object->name) == object ? object->name : object->Path();
 }
 
+namespace {
+Color TintOf(const UINode& node) {
+  const Button* b = node.object->GetComponent<Button>();
+  return b && b->enabled() ? b->CurrentTint() : Color{};
+}
+
+// The node's rectangle lies on the screen unturned and holds all of it.
+bool HoldsTheScreen(const UINode& node, const ScreenMetrics& metrics) {
+  const Affine2& m = node.localToScreen;
+  if (m.b != 0.f || m.c != 0.f) return false;
+  Vector2 a = m.Apply(node.rect.min), b = m.Apply(node.rect.max);
+  return std::min(a.x, b.x) <= 0.f && std::min(a.y, b.y) <= 0.f && std::max(a.x, b.x) >= metrics.screenSize.x &&
+         std::max(a.y, b.y) >= metrics.screenSize.y;
+}
+}  // namespace
+
+std::optional<size_t> UISystem::LastCover(const std::vector<UINode>& nodes, const ScreenMetrics& metrics) {
+  for (size_t i = nodes.size(); i-- > 0;) {
+    if (!HoldsTheScreen(nodes[i], metrics)) continue;
+    Color tint = TintOf(nodes[i]);
+    for (const Graphic* g : nodes[i].object->GetComponents<Graphic>())
+      if (g->enabled() && g->PaintsOpaquely(nodes[i], tint)) return i;
+  }
+  return std::nullopt;
+}
+
+bool UISystem::CoversScreen(const World& world, const ScreenMetrics& metrics) {
+  return LastCover(UILayout::Build(world, metrics), metrics).has_value();
+}
+
 void UISystem::Draw(World& world, Painter& painter, const ScreenMetrics& metrics) {
   std::vector<UINode> nodes = UILayout::Build(world, metrics);
-  for (const UINode& node : nodes) {
-    const Button* b = node.object->GetComponent<Button>();
-    Color tint = b && b->enabled() ? b->CurrentTint() : Color{};
+  size_t first = LastCover(nodes, metrics).value_or(0);
+  for (size_t i = first; i < nodes.size(); ++i) {
+    const UINode& node = nodes[i];
+    Color tint = TintOf(node);
     for (Graphic* g : node.object->GetComponents<Graphic>())
       if (g->enabled()) g->Draw(painter, node, tint);
   }
   const UISystem* ui = world.FindSystem<UISystem>();
   const Button* ringed = ui ? ui->focus_.Shown(nodes, metrics.screenSize) : nullptr;
-  for (const UINode& node : nodes)
-    if (ringed && node.object == ringed->gameObject()) UIFocus::DrawRing(painter, node);
+  for (size_t i = first; i < nodes.size(); ++i)
+    if (ringed && nodes[i].object == ringed->gameObject()) UIFocus::DrawRing(painter, nodes[i]);
 }
 
 }  // namespace lp

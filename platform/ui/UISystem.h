@@ -5,6 +5,7 @@
 // it also draws the canvases after the world, and the focus ring over them.
 // Made on first use by any Canvas.
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -55,10 +56,15 @@ class UISystem : public WorldSystem {
   // or not; null when it lands on no button or something in front of one takes it.
   static Button* HitTest(const std::vector<UINode>& nodes, Vector2 screenPoint);
 
-  // The overlay pass of the display: every canvas of `world`, back to front.
+  // The overlay pass of the display: every canvas of `world`, back to front, from the
+  // last element that covers the whole screen opaquely (what is behind it cannot show).
   static void Draw(World& world, Painter& painter, const ScreenMetrics& metrics);
+  // Whether some element covers the whole screen opaquely this frame.
+  static bool CoversScreen(const World& world, const ScreenMetrics& metrics);
 
  private:
+  // The index of the last node that covers the whole screen opaquely, or none.
+  static std::optional<size_t> LastCover(const std::vector<UINode>& nodes, const ScreenMetrics& metrics);
   void ReleaseLockedButtons();
   std::string RecordedName(const Button& button) const;
 

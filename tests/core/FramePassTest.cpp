@@ -41,6 +41,12 @@ class Camera : public Follower {
   LP_COMPONENT(Camera)
 };
 
+class Sensor : public Component {
+  LP_COMPONENT(Sensor)
+ public:
+  void OnTriggerExit2D(lp::Collider2D*) override {}
+};
+
 TEST(FramePasses, AClassTakesPartInThePassesWhoseHooksItOrABaseOverrides) {
   const struct {
     const char* name;
@@ -49,8 +55,10 @@ TEST(FramePasses, AClassTakesPartInThePassesWhoseHooksItOrABaseOverrides) {
   } cases[] = {
       {"no per-frame hook", std::make_unique<Scenery>(), 0},
       {"Update only", std::make_unique<Walker>(), Component::kUpdatePass},
-      {"Update inherited, the others its own", std::make_unique<Runner>(), Component::kAllPasses},
+      {"Update inherited, the others its own", std::make_unique<Runner>(),
+       Component::kFixedUpdatePass | Component::kUpdatePass | Component::kLateUpdatePass},
       {"LateUpdate from a base without the macro", std::make_unique<Camera>(), Component::kLateUpdatePass},
+      {"one contact callback", std::make_unique<Sensor>(), Component::kContactPass},
   };
   for (const auto& c : cases) EXPECT_EQ(c.component->FramePasses(), c.passes) << c.name;
 }
@@ -103,6 +111,17 @@ TEST_F(FramePassTest, ObjectsWithoutAnUpdateOrSwitchedOffAreNotInTheUpdatePass) 
   world.Destroy(world.Find("b"));
   EXPECT_EQ(Frame(), (std::vector<std::string>{"a", "b"})) << "destruction waits for the end of the frame";
   EXPECT_EQ(world.ComponentsInPass(Component::kUpdatePass), 1u);
+}
+
+TEST_F(FramePassTest, AnObjectCountsTheComponentsThatHearContacts) {
+  lp::GameObject* g = world.CreateObject("Ground");
+  for (int i = 0; i < 3; ++i) g->AddComponent<Scenery>();
+  Sensor* first = g->AddComponent<Sensor>();
+  g->AddComponent<Sensor>();
+  EXPECT_EQ(g->contactListeners(), 2);
+  world.Destroy(first);
+  Frame();
+  EXPECT_EQ(g->contactListeners(), 1);
 }
 
 TEST_F(FramePassTest, ComponentsComingBackKeepTheirPlaceInCreationOrder) {

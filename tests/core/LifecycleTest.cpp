@@ -179,4 +179,28 @@ TEST_F(LifecycleTest, ABrokenSceneLeavesTheRunningSceneInPlace) {
   EXPECT_NE(world.Find("good-obj"), nullptr);
 }
 
+TEST(CurrentWorld, IsTheNewestLiveWorldWhenTheCurrentOneGoesInAnyOrder) {
+  auto a = std::make_unique<lp::World>();
+  auto b = std::make_unique<lp::World>();
+  EXPECT_EQ(lp::World::Current(), b.get());
+  a->MakeCurrent();
+  b.reset();
+  EXPECT_EQ(lp::World::Current(), a.get());
+  b = std::make_unique<lp::World>();
+  auto c = std::make_unique<lp::World>();
+  a.reset();  // not current: nothing changes
+  EXPECT_EQ(lp::World::Current(), c.get());
+  c.reset();
+  EXPECT_EQ(lp::World::Current(), b.get()) << "not the world destroyed before it";
+  b->CreateObject("Still usable");
+  EXPECT_NE(lp::World::Current()->Find("Still usable"), nullptr);
+  b.reset();
+  // The first world went before the second: once both are gone, none is current.
+  auto first = std::make_unique<lp::World>();
+  auto second = std::make_unique<lp::World>();
+  first.reset();
+  second.reset();
+  EXPECT_DEATH(lp::World::Current(), "no world is running");
+}
+
 }  // namespace

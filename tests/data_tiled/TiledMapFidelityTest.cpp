@@ -27,8 +27,7 @@ json Critter(int id, double x, double y) {
 
 std::vector<Vector3> ColliderPositions(const lp::GameObject* layer) {
   std::vector<Vector3> out;
-  for (const auto& child : layer->children())
-    if (child->GetComponent<TileBox>()) out.push_back(child->transform()->localPosition());
+  for (const auto& [centre, size] : BoxesOf(layer)) out.push_back({centre.x, centre.y, 0});
   return out;
 }
 

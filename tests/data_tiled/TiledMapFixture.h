@@ -93,9 +93,29 @@ inline std::vector<DrawnTile> TilesOf(const lp::GameObject* layer) {
 class TileBox : public lp::Component {
   LP_COMPONENT(TileBox)
  public:
-  lp::Vector2 size;
-  void Reflect(lp::FieldVisitor& v) override { v.Field("size", size); }
+  lp::Vector2 size, offset;
+  void Reflect(lp::FieldVisitor& v) override {
+    v.Field("size", size);
+    v.Field("offset", offset);
+  }
 };
+
+// The boxes of a layer (centre in the layer's space, size): every one on a single object
+// at the layer's origin (one static body).
+inline std::vector<std::pair<lp::Vector2, lp::Vector2>> BoxesOf(const lp::GameObject* layer) {
+  std::vector<std::pair<lp::Vector2, lp::Vector2>> boxes;
+  int holders = 0;
+  for (const auto& child : layer->children()) {
+    std::vector<TileBox*> found = child->GetComponents<TileBox>();
+    if (found.empty()) continue;
+    ++holders;
+    EXPECT_EQ(child->layer(), 6);
+    EXPECT_EQ(child->transform()->localPosition(), (lp::Vector3{0, 0, 0}));
+    for (TileBox* box : found) boxes.push_back({box->offset, box->size});
+  }
+  EXPECT_LE(holders, 1) << "one object carries all of a layer's boxes";
+  return boxes;
+}
 
 class Critter : public lp::Component {
   LP_COMPONENT(Critter)
@@ -167,7 +187,8 @@ class TiledMapTest : public ::testing::Test {
           {{"type", "tileset"}, {"name", "test"}, {"tilewidth", 64}, {"tileheight", 64},
            {"tiles",
             {{{"id", 0}, {"image", "../../assets/sprites/tiles/grass.svg"}, {"properties", {Property("solid", "bool", true)}}},
-             {{"id", 1}, {"image", "../../assets/sprites/tiles/flower.svg"}}}}});
+             // A tile's name is for designers: a tile object of it is still a plain marker.
+             {{"id", 1}, {"image", "../../assets/sprites/tiles/flower.svg"}, {"properties", {Property("name", "string", "flower")}}}}}});
     options_.spriteComponent = "TileSprite";
     options_.tilesComponent = "TileChunk";
     options_.colliderComponent = "TileBox";

@@ -3,23 +3,17 @@
 namespace tiled_map_test {
 namespace {
 
-TEST_F(TiledMapTest, SolidTilesBecomeFewMergedBoxesOnTheGroundLayer) {
+TEST_F(TiledMapTest, SolidTilesBecomeFewMergedBoxesOnOneObjectOnTheGroundLayer) {
   auto roots = Build(Map(json::array()));
   lp::GameObject* ground = Root(roots, "Ground");
   ASSERT_NE(ground, nullptr);
-  std::vector<std::pair<lp::Vector3, lp::Vector2>> boxes;
-  for (const auto& child : ground->children()) {
-    if (auto* box = child->GetComponent<TileBox>()) {
-      EXPECT_EQ(child->layer(), 6);
-      boxes.push_back({child->transform()->localPosition(), box->size});
-    }
-  }
+  std::vector<std::pair<lp::Vector2, lp::Vector2>> boxes = BoxesOf(ground);
   EXPECT_EQ(TilesOf(ground).size(), 11u);  // ten grass tiles and one flower
   // The step (columns 4-5, rows 0-1) and the floor (row 2): the flower is not solid.
   ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0].first, (lp::Vector3{5, 2, 0}));
+  EXPECT_EQ(boxes[0].first, (lp::Vector2{5, 2}));
   EXPECT_EQ(boxes[0].second, (lp::Vector2{2, 2}));
-  EXPECT_EQ(boxes[1].first, (lp::Vector3{3, 0.5f, 0}));
+  EXPECT_EQ(boxes[1].first, (lp::Vector2{3, 0.5f}));
   EXPECT_EQ(boxes[1].second, (lp::Vector2{6, 1}));
 }
 
@@ -192,8 +186,8 @@ TEST_F(TiledMapTest, LayerSettingsDecideWhatIsDrawnAndWhatCollides) {
     json map = Map(json::array());
     c.change(map["layers"][0]);
     auto roots = Build(map);
-    int sprites = static_cast<int>(TilesOf(Root(roots, "Ground")).size()), boxes = 0;
-    for (const auto& child : Root(roots, "Ground")->children()) boxes += child->GetComponent<TileBox>() != nullptr;
+    int sprites = static_cast<int>(TilesOf(Root(roots, "Ground")).size());
+    int boxes = static_cast<int>(BoxesOf(Root(roots, "Ground")).size());
     EXPECT_EQ(sprites, c.sprites) << c.what;
     EXPECT_EQ(boxes, c.boxes) << c.what;
   }

@@ -62,6 +62,13 @@ TEST(LevelLintTest, EachProblemIsNamedWithTheObjectAndItsPlace) {
            m.AddObject({{"type", "CollectableCoin"}, {"point", true}, {"x", 640 + 64 * i}, {"y", 448}});
        },
        {"lint.tmj: the level has 350 coins (floating and in boxes); the counters show at most 349"}},
+      {"a flag that stops the camera nowhere",
+       [](LevelMap& m) {
+         m = LevelMap::OnFloor("...H..........R..............R...F..");
+         m.Place('R', "RBPoint");
+         m.Place('F', "WinningFlag");
+       },
+       {"'WinningFlag', WinningFlag.fixCameraPos: required, but nothing is wired to it"}},
       {"a long countdown", [](LevelMap& m) { m.Property("GameSecAllowed", 350); }, {"GameSecAllowed"}},
       {"reborn points far apart",
        [](LevelMap& m) {

@@ -69,6 +69,34 @@ TEST_F(PhysicsTest, ARayFromInsideItsOwnMaskedOutBoxFindsTheWallBeyondIt) {
   EXPECT_EQ(own.normal, (lp::Vector2{-1.f, 0.f}));
 }
 
+TEST_F(PhysicsTest, OfSeveralCollidersAtTheSameDistanceTheOneEnabledFirstIsHit) {
+  // Made in this order; the later ones are switched off and on, so that the tree holds
+  // them in another order than the one they were first enabled in.
+  lp::GameObject* first = Box("First", {3.f, 0.f});
+  lp::GameObject* second = Box("Second", {3.f, 0.f});
+  lp::GameObject* third = Box("Third", {3.f, 0.2f});
+  Box("Zone", {0.f, 0.f}, BodyKind::Static, true);
+  for (lp::GameObject* g : {second, first}) {
+    g->SetActive(false);
+    g->SetActive(true);
+  }
+  (void)third;
+  const struct {
+    lp::Vector2 origin;
+    const char* hit;
+    float distance;
+  } rays[] = {
+      {{0.f, 0.f}, "First", 2.5f},   // three boxes entered at the same distance
+      {{3.f, 0.1f}, "First", 0.f},   // starting inside all three (and the zone, a trigger)
+      {{3.f, 0.65f}, "Third", 0.f},  // inside the third alone
+  };
+  for (const auto& ray : rays) {
+    lp::RaycastHit2D hit = lp::Physics2D::Raycast(ray.origin, {1.f, 0.f}, 10.f);
+    EXPECT_EQ(NameOf(hit), ray.hit) << ray.origin.x << ", " << ray.origin.y;
+    EXPECT_NEAR(hit.distance, ray.distance, 1e-5f);
+  }
+}
+
 TEST_F(PhysicsTest, LinecastsLookAlongTheSegmentOnlyAndFilterByLayer) {
   Box("Left", {0.f, 0.f})->SetLayer(11);
   Box("Right", {4.f, 0.f})->SetLayer(12);

@@ -51,13 +51,15 @@ TEST(Level1Run, TheScriptedRunCrossesTheLevelToItsFlag) {
 
 TEST(Level1Run, RunningIntoTheFirstGapKillsTheHeroOnceAndEndsTheRun) {
   TemporaryFolder folder;
-  std::string script = folder.Write("fall.txt", "150 click TutorialButton\n151 press right\n");
+  // One jump, onto the first dinosaur, and no more.
+  std::string script = folder.Write("fall.txt", "150 click TutorialButton\n151 press right\n293 press jump\n313 release jump\n");
   nlohmann::json report = RunLevel1("--frames 1200 --until-end --input " + script);
   ASSERT_FALSE(report.is_discarded());
   EXPECT_EQ(report["level"]["state"], "Dying");
   EXPECT_EQ(report["hero"]["dying"], true);
   EXPECT_LT(report["frames"].get<int>(), 1200) << "--until-end stopped at the death";
   EXPECT_EQ(report["sounds"]["playerDies"], 1);
+  EXPECT_EQ(report["sounds"]["enemyFlattened"], 1);
   float x = report["hero"]["x"].get<float>();
   EXPECT_TRUE(x > 30 && x < 33) << "fell into the gap at columns 30-32, at x " << x;
 }

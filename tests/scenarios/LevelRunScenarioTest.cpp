@@ -29,16 +29,18 @@ TEST(LevelRunScenarioTest, ANewPlayerDismissesTheTutorialPlaysAndPauses) {
                                      "# the ready phase and the interface's fade-in take about 2.4 s\n"
                                      "200 click TutorialButton\n"
                                      "210 press right\n"
-                                     "400 press back\n"
-                                     "401 release back\n");
+                                     "# past the first coins, before the first dinosaur\n"
+                                     "340 press back\n"
+                                     "341 release back\n");
   json report = RunLevel(scratch, "--level 1 --input " + script + " --frames 460");
   ASSERT_TRUE(report.contains("level")) << report.dump(1);
   const json& level = report["level"];
   EXPECT_EQ(level["number"], 1);
   EXPECT_EQ(level["state"], "PausedScreen");
-  EXPECT_EQ(level["timeLabel"], "297") << "about 3.2 s of play";
-  EXPECT_EQ(level["scoreLabel"], "000000");
-  EXPECT_EQ(level["coinsLabel"], "000");
+  EXPECT_EQ(level["timeLabel"], "298") << "about 2.2 s of play";
+  EXPECT_EQ(level["coins"], 3) << "the three coins on the way";
+  EXPECT_EQ(level["coinsLabel"], "003");
+  EXPECT_EQ(level["scoreLabel"], "000150");
   EXPECT_EQ(level["cameraMovable"], true);
   EXPECT_EQ(report["analytics"], json::parse(R"([{"event": "LevelStarted", "level_no": 1},
                                                  {"event": "TutorialEnded", "level_no": 1}])"));

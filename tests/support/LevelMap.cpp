@@ -76,6 +76,13 @@ int LevelMap::Place(char letter, const std::string& type, json properties, const
   return id;
 }
 
+int LevelMap::AddTileset(const std::string& source, int tileCount) {
+  int first = nextGid_;
+  tilesets_.push_back({{"firstgid", first}, {"source", source}});
+  nextGid_ += tileCount;
+  return first;
+}
+
 LevelMap& LevelMap::ImageLayer(const std::string& name, const std::string& image, json settings) {
   settings["type"] = "imagelayer";
   settings["name"] = name;
@@ -90,12 +97,14 @@ json LevelMap::ToJson() const {
     for (char cell : row) data.push_back(cell == '#' ? 1 : 0);
   std::string tile = std::string(LEAPLING_SOURCE_DIR) + "/assets/sprites/tiles/green/ground_top.svg";
   json solid = json::array({Prop("solid", "bool", true)});
+  json tilesets = json::array({{{"firstgid", 1}, {"name", "ground"}, {"tiles", {{{"id", 0}, {"image", tile}, {"properties", solid}}}}}});
+  for (const json& t : tilesets_) tilesets.push_back(t);
   json layers = images_;
   layers.push_back({{"type", "tilelayer"}, {"name", "Ground"}, {"width", width()}, {"height", height()}, {"data", data}});
   layers.push_back({{"type", "objectgroup"}, {"name", "Objects"}, {"objects", objects_}});
   json map = {{"type", "map"}, {"orientation", "orthogonal"}, {"infinite", false}, {"width", width()},
               {"height", height()}, {"tilewidth", kTilePixels}, {"tileheight", kTilePixels}, {"properties", properties_},
-              {"tilesets", {{{"firstgid", 1}, {"name", "ground"}, {"tiles", {{{"id", 0}, {"image", tile}, {"properties", solid}}}}}}},
+              {"tilesets", tilesets},
               {"layers", layers}};
   map.update(keys_);
   return map;

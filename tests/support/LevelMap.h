@@ -31,6 +31,8 @@ class LevelMap {
             const std::string& name = "");
   // Any object as Tiled writes it; its id is set and given back.
   int AddObject(nlohmann::json object);
+  // An external tileset of `tileCount` tiles (a .tsj file); gives the map id of its first tile.
+  int AddTileset(const std::string& source, int tileCount);
   // An image layer drawn before the tiles, as a background strip is.
   LevelMap& ImageLayer(const std::string& name, const std::string& image, nlohmann::json settings);
 
@@ -48,6 +50,8 @@ class LevelMap {
   nlohmann::json properties_ = nlohmann::json::array();
   nlohmann::json objects_ = nlohmann::json::array();
   nlohmann::json images_ = nlohmann::json::array();
+  nlohmann::json tilesets_ = nlohmann::json::array();
+  int nextGid_ = 2;  // after the ground tile
   nlohmann::json keys_ = nlohmann::json::object();
   int nextId_ = 1;
 };

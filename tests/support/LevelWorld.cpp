@@ -1,5 +1,6 @@
 #include "LevelWorld.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <variant>
 
@@ -20,7 +21,14 @@ LevelWorld::LevelWorld(LevelMap map, const LevelSettings& settings) : GameProces
   map.Property("levelNumber", settings.levelNumber)
       .Property("GameSecAllowed", settings.gameSecAllowed)
       .Property("isWater", settings.water);
-  std::string mapPath = map.WriteTo(dataFolder() / "level.tmj");
+  Load(map.WriteTo(dataFolder() / "level.tmj"), settings);
+}
+
+LevelWorld::LevelWorld(const MapFile& map, const LevelSettings& settings) : GameProcess(settings.stored) {
+  Load(std::string(LEAPLING_SOURCE_DIR) + "/" + map.path, settings);
+}
+
+void LevelWorld::Load(const std::string& mapPath, const LevelSettings& settings) {
   lp::SceneCatalog::AddExtraScene({"test", "LevelShell.json", mapPath});
   world_ = std::make_unique<lp::World>();
   world_->MakeCurrent();
@@ -73,6 +81,16 @@ int LevelWorld::FramesUntil(const std::function<bool()>& done, int limit) {
 
 int LevelWorld::PlayUntilInGame() {
   return FramesUntil([this] { return state() == LevelManager::GameStates::InGame; });
+}
+
+void LevelWorld::StepHeroTo(float x) {
+  constexpr float kStep = 0.5f;
+  lp::Vector3 at = heroPosition();
+  while (at.x != x) {
+    at.x = x > at.x ? std::min(x, at.x + kStep) : std::max(x, at.x - kStep);
+    PutHero(at, {0, 0});
+    Frame();
+  }
 }
 
 void LevelWorld::PutHero(lp::Vector3 feet, lp::Vector2 velocity) {

@@ -48,6 +48,11 @@ class LevelWorld : public GameProcess {
   explicit LevelWorld(const LevelSettings& settings = LevelSettings());
   // `map` gets the settings' level number, time and water as map properties.
   explicit LevelWorld(LevelMap map, const LevelSettings& settings = LevelSettings());
+  // A shipped map file (below the source tree), with its own level settings.
+  struct MapFile {
+    std::string path;
+  };
+  explicit LevelWorld(const MapFile& map, const LevelSettings& settings = LevelSettings());
   ~LevelWorld();
 
   // One frame; the keys are pressed for this frame only (released before the next) and
@@ -82,12 +87,16 @@ class LevelWorld : public GameProcess {
   lp::Animator& AnimatorAt(const std::string& path) const;
   static std::string Label(const lp::Text* label);
   int SoundsPlayed(const std::string& effect) const;
+  // Moves the hero to `x` on his height in steps of half a unit a frame, the camera and
+  // its activation area following him as if he ran.
+  void StepHeroTo(float x);
   int MusicState() const;
   // The analytics events of the run, as "name:level_no".
   std::vector<std::string> AnalyticsEvents() const;
   int Stored(const std::string& key, int fallback) const;
 
  private:
+  void Load(const std::string& mapPath, const LevelSettings& settings);
   std::vector<lp::Key> tapped_;
   std::unique_ptr<lp::World> world_;
   LevelManager* level_ = nullptr;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "InterfaceTest.h"
 #include "RecordingPainter.h"
 #include "platform/ui/CanvasGroup.h"
@@ -45,24 +47,60 @@ TEST_F(InterfaceDrawTest, CanvasGroupAlphasMultiplyDownTheTree) {
 }
 
 TEST_F(InterfaceDrawTest, OnlyActiveObjectsAndEnabledGraphicsAreDrawn) {
-  AddImage("Shown", nullptr, {1, 1, 1, 1});
-  AddImage("Hidden", nullptr, {1, 1, 1, 1})->SetActive(false);
-  AddImage("Off", nullptr, {1, 1, 1, 1})->GetComponent<Image>()->SetEnabled(false);
-  GameObject* ignoredGroup = AddImage("IgnoredGroup", nullptr, {1, 1, 1, 1});
+  // Translucent, so that none of these screen-filling images hides the others.
+  AddImage("Shown", nullptr, {1, 1, 1, 0.5f});
+  AddImage("Hidden", nullptr, {1, 1, 1, 0.5f})->SetActive(false);
+  AddImage("Off", nullptr, {1, 1, 1, 0.5f})->GetComponent<Image>()->SetEnabled(false);
+  GameObject* ignoredGroup = AddImage("IgnoredGroup", nullptr, {1, 1, 1, 0.5f});
   auto* group = ignoredGroup->AddComponent<CanvasGroup>();
   group->alpha = 0.f;
   group->SetEnabled(false);
   auto calls = Draw();
   ASSERT_EQ(calls.size(), 2u);
-  EXPECT_FLOAT_EQ(calls[1].color.a, 1.f);
+  EXPECT_FLOAT_EQ(calls[1].color.a, 0.5f);
+}
+
+TEST_F(InterfaceDrawTest, AnOpaquePanelOverTheWholeScreenHidesWhatIsDrawnBeforeIt) {
+  AddImage("Behind", nullptr, {1, 0, 0, 1})->GetComponent<RectTransform>()->sizeDelta = {-100, -100};
+  GameObject* panel = AddImage("Panel", nullptr, {0, 0, 1, 1});
+  GameObject* label = AddElement("Label", panel, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  label->AddComponent<Text>()->text = "Level 1";
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool covers;
+  };
+  const Case cases[] = {
+      {"an opaque plain panel", [] {}, true},
+      {"a faded one", [&] { panel->AddComponent<CanvasGroup>()->alpha = 0.9f; }, false},
+      {"a smaller one", [&] {
+         panel->GetComponent<CanvasGroup>()->alpha = 1.f;
+         panel->GetComponent<RectTransform>()->sizeDelta = {-2, 0};
+       }, false},
+      {"a turned one", [&] {
+         panel->GetComponent<RectTransform>()->sizeDelta = {200, 200};
+         panel->transform()->SetLocalRotation(10.f);
+       }, false},
+      {"a picture", [&] {
+         panel->transform()->SetLocalRotation(0.f);
+         panel->GetComponent<Image>()->sprite.name = "ui/panel";
+       }, false},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    EXPECT_EQ(UISystem::CoversScreen(*world_, ScreenMetrics::Current()), c.covers) << c.what;
+    auto calls = Draw();
+    ASSERT_EQ(calls.size(), c.covers ? 2u : 3u) << c.what;
+    EXPECT_EQ(calls[0].color.r, c.covers ? 0.f : 1.f) << c.what << ": what is behind is drawn only when it shows";
+  }
 }
 
 TEST_F(InterfaceDrawTest, CanvasesDrawBySortingOrderAndElementsParentFirst) {
   GameObject* top = world_->CreateObject("TopCanvas");
   top->AddComponent<Canvas>()->sortingOrder = 5;
-  GameObject* topImage = AddImage("TopImage", top, {0, 0, 1, 1});
-  AddImage("Back", nullptr, {1, 0, 0, 1});
-  AddImage("Front", canvas_->transform()->Find("Back")->gameObject(), {0, 1, 0, 1});
+  GameObject* topImage = AddImage("TopImage", top, {0, 0, 1, 0.5f});
+  AddImage("Back", nullptr, {1, 0, 0, 0.5f});
+  AddImage("Front", canvas_->transform()->Find("Back")->gameObject(), {0, 1, 0, 0.5f});
   (void)topImage;
   auto calls = Draw();
   ASSERT_EQ(calls.size(), 3u);

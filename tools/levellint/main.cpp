@@ -1,6 +1,7 @@
 // levellint MAP... | levellint --shipped: checks level maps and prints every problem,
 // one a line naming the map, the object and its place; exits 1 when there is any.
-// --shipped checks every map in the source tree's scenes/levels/.
+// --shipped checks every map in the source tree's scenes/levels/, scenes/templates/ and
+// scenes/showcase/.
 #include <cstdio>
 #include <algorithm>
 #include <filesystem>
@@ -16,8 +17,9 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--shipped") {
-      for (const auto& entry : std::filesystem::directory_iterator(std::string(LEAPLING_SOURCE_DIR) + "/scenes/levels"))
-        if (entry.path().extension() == ".tmj") maps.push_back(entry.path().string());
+      for (const char* folder : {"/scenes/levels", "/scenes/templates", "/scenes/showcase"})
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(LEAPLING_SOURCE_DIR) + folder))
+          if (entry.path().extension() == ".tmj") maps.push_back(entry.path().string());
     } else if (!arg.empty() && arg[0] != '-') {
       maps.push_back(arg);
     } else {

@@ -23,6 +23,9 @@ struct Segment {
   // offset from the start; leaves `held` as the segment ends.
   std::vector<lp::ScriptedInput> Events(uint64_t start, Held& held) const;
 
+  // The events of `segments` played one after another from frame `start`, nothing held before.
+  static std::vector<lp::ScriptedInput> EventsOf(const std::vector<Segment>& segments, uint64_t start);
+
   std::string ToText() const;  // "d j f", for the commands between the solver's processes
   static Segment FromText(const std::string& text);
 

@@ -4,7 +4,7 @@
 //
 //   --all-coins        win only with every coin of the level taken (three stars)
 //   --out FILE         write the script there (default: standard output)
-//   --beam N           states kept at each step (default 8)
+//   --frontier N       living states kept at most (default 256)
 //   --segment FRAMES   frames of one step (default 24)
 //   --max-frames N     give up past this frame (default 36000)
 //   --program PATH     the program that checks the script (default: the build's leapling)
@@ -24,7 +24,7 @@
 #include "platform/input/InputScript.h"
 #include "tools/levelkit/LevelSession.h"
 #include "tools/levelkit/ToolProcess.h"
-#include "tools/levelsolver/BeamSearch.h"
+#include "tools/levelsolver/BestFirstSearch.h"
 #include "tools/levelsolver/LevelPrelude.h"
 #include "tools/levelsolver/SearchNodes.h"
 
@@ -39,7 +39,7 @@ struct Command {
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: levelsolver LEVEL [--all-coins] [--out FILE] [--beam N] [--segment FRAMES] "
+  std::fprintf(stderr, "usage: levelsolver LEVEL [--all-coins] [--out FILE] [--frontier N] [--segment FRAMES] "
                        "[--max-frames N] [--program PATH]\n");
   return 2;
 }
@@ -50,14 +50,14 @@ bool Parse(int argc, char** argv, Command& c) {
     auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
     if (arg == "--all-coins") c.search.allCoins = true;
     else if (arg == "--out") c.out = value();
-    else if (arg == "--beam") c.search.beamWidth = std::atoi(value().c_str());
+    else if (arg == "--frontier") c.search.frontier = std::atoi(value().c_str());
     else if (arg == "--segment") c.search.segmentFrames = std::atoi(value().c_str());
     else if (arg == "--max-frames") c.search.maxFrames = std::strtoull(value().c_str(), nullptr, 10);
     else if (arg == "--program") c.program = value();
     else if (!arg.empty() && arg[0] != '-' && c.level.empty()) c.level = arg;
     else return false;
   }
-  return !c.level.empty() && c.search.beamWidth > 0 && c.search.segmentFrames > 1;
+  return !c.level.empty() && c.search.frontier > 0 && c.search.segmentFrames > 1;
 }
 
 std::string Quoted(const std::string& text) {
@@ -96,18 +96,14 @@ int main(int argc, char** argv) {
     {
       leapling::tools::SearchNodes nodes(session, Segment::Held{});
       start = nodes.root().frame;
-      found = leapling::tools::BeamSearch::Run(nodes, c.search);
+      found = leapling::tools::BestFirstSearch::Run(nodes, c.search);
     }
     std::fprintf(stderr, "levelsolver: %d states tried; %s at x %.2f, frame %llu, %d of %d coins\n", found.statesTried,
                  found.won ? "won" : "no win found; furthest", found.last.x,
                  static_cast<unsigned long long>(found.last.frame), found.last.coins, found.last.coinsInLevel);
     if (!found.won) return 1;
 
-    Segment::Held held;
-    for (const Segment& segment : found.segments) {
-      for (const lp::ScriptedInput& event : segment.Events(start, held)) script.Add(event);
-      start += static_cast<uint64_t>(segment.frames);
-    }
+    for (const lp::ScriptedInput& event : Segment::EventsOf(found.segments, start)) script.Add(event);
     std::string text = "# Wins level " + c.level + (c.search.allCoins ? " with every coin" : "") +
                        " from a fresh store; found by levelsolver.\n" + script.ToText();
     std::string file = c.out;

@@ -1,0 +1,123 @@
+// The solver's segments make the input a player would give, and its search finds a way
+// through a small level that takes every coin, which then wins when played from the start.
+#include <gtest/gtest.h>
+
+#include "game/level/LevelManager.h"
+#include "game/player/PlayerController.h"
+#include "support/GameProcess.h"
+#include "support/LevelMap.h"
+#include "tools/levelkit/LevelSession.h"
+#include "tools/levelsolver/BestFirstSearch.h"
+#include "tools/levelsolver/LevelPrelude.h"
+#include "tools/levelsolver/SearchNodes.h"
+#include "tools/levelsolver/Segment.h"
+
+namespace leapling::tools {
+namespace {
+
+using nlohmann::json;
+
+std::vector<std::string> Lines(const std::vector<lp::ScriptedInput>& events) {
+  std::vector<std::string> lines;
+  for (const auto& event : events) lines.push_back(lp::InputScript::LineFor(event));
+  return lines;
+}
+
+TEST(LevelSolverTest, SegmentsPressAndReleaseOnlyWhatChanges) {
+  std::vector<Segment> segments = {{1, 8, 24}, {1, 0, 24}, {-1, 3, 24}, {0, 0, 24}};
+  EXPECT_EQ(Lines(Segment::EventsOf(segments, 100)),
+            (std::vector<std::string>{"100 press right", "100 press jump", "108 release jump", "148 release right",
+                                      "148 press left", "148 press jump", "151 release jump", "172 release left"}));
+}
+
+// A small level: `rows` above a floor, with a coin, a reborn point, the camera stop and the flag.
+std::string SmallLevel(const testing::GameProcess& process, std::vector<std::string> rows) {
+  testing::LevelMap map = testing::LevelMap::Bottom(std::move(rows));
+  map.Property("levelNumber", 2).Property("GameSecAllowed", 100);
+  map.Place('o', "CollectableCoin");
+  map.Place('R', "RBPoint");
+  int stop = map.Place('M', "", json::array(), "CameraStop");
+  map.Place('F', "WinningFlag", json::array({testing::LevelMap::Prop("fixCameraPos", "object", stop)}));
+  map.AddObject({{"type", "bottomShredder"}, {"point", true}, {"x", 32 * map.width()}, {"y", 832},
+                 {"properties", {testing::LevelMap::Prop("BoxCollider2D.size", "string",
+                                                         "[" + std::to_string(map.width()) + ", 1]")}}});
+  return map.WriteTo(process.dataFolder() / "small.tmj");
+}
+
+// Plays `script` in a fresh session up to `frame`.
+void Replay(LevelSession& session, const std::vector<lp::ScriptedInput>& script, uint64_t frame) {
+  size_t next = 0;
+  while (session.frame() < frame) {
+    std::vector<lp::InputEvent> now;
+    for (; next < script.size() && script[next].frame <= session.frame(); ++next) now.push_back(script[next].event);
+    session.Frame(now);
+  }
+}
+
+TEST(LevelSolverTest, ASavedStateIsTheStateAReplayFromTheStartReaches) {
+  testing::GameProcess process;
+  std::string path = SmallLevel(process, {"...H.........R....M.F...", "########################"});
+  const std::vector<Segment> segments = {{1, 14, 24}, {1, 0, 24}, {0, 3, 24}};
+  std::vector<lp::ScriptedInput> script;
+  NodeState saved;
+  {
+    LevelSession session(path);
+    script = LevelPrelude::PlayToFirstFrameOfPlay(session);
+    SearchNodes nodes(session, {});
+    int id = nodes.root().id;
+    for (const Segment& segment : segments) {
+      id = nodes.Expand(id, segment);
+      saved = nodes.Collect(1).at(0);
+    }
+    for (const auto& event : Segment::EventsOf(segments, nodes.root().frame)) script.push_back(event);
+  }
+  LevelSession replay(path);
+  Replay(replay, script, saved.frame);
+  EXPECT_EQ(replay.hero().transform()->position().x, saved.x);
+  EXPECT_EQ(replay.hero().transform()->position().y, saved.y);
+  EXPECT_GT(saved.x, 4) << "the hero ran right and jumped";
+}
+
+TEST(LevelSolverTest, TheSearchFindsAWinWithEveryCoinThatWinsAgainFromTheStart) {
+  testing::GameProcess process;
+  // A coin to turn back and jump for, and a pit to jump over on the way to the flag.
+  std::string path = SmallLevel(process, {".o......................", "........................",
+                                          "...H.........R....M.F...", "###########...##########"});
+
+  std::vector<lp::ScriptedInput> script;
+  SearchResult found;
+  {
+    LevelSession session(path);
+    script = LevelPrelude::PlayToFirstFrameOfPlay(session);
+    SearchNodes nodes(session, {});
+    SearchOptions options;
+    options.allCoins = true;
+    found = BestFirstSearch::Run(nodes, options);
+    for (const auto& event : Segment::EventsOf(found.segments, nodes.root().frame)) script.push_back(event);
+  }
+  ASSERT_TRUE(found.won) << "furthest x " << found.last.x;
+  EXPECT_EQ(found.last.coins, 1);
+
+  LevelSession replay(path);
+  Replay(replay, script, found.last.frame);
+  EXPECT_EQ(replay.level().gameState, LevelManager::GameStates::Winning);
+  EXPECT_EQ(replay.level().coinsObtainedThisLevel, 1);
+}
+
+TEST(LevelSolverTest, AWinWithoutEveryCoinIsNoWinWhenEveryCoinIsWanted) {
+  testing::GameProcess process;
+  // The coin floats higher than the hero jumps.
+  std::string path = SmallLevel(process, {"......o.....", "............", "............", "............",
+                                          "............", "............", "..H.R..M.F..", "############"});
+  LevelSession session(path);
+  LevelPrelude::PlayToFirstFrameOfPlay(session);
+  SearchNodes nodes(session, {});
+  SearchOptions options;
+  options.allCoins = true;
+  SearchResult found = BestFirstSearch::Run(nodes, options);
+  EXPECT_FALSE(found.won);
+  EXPECT_EQ(found.last.coins, 0);
+}
+
+}  // namespace
+}  // namespace leapling::tools
