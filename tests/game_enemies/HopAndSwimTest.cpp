@@ -272,7 +272,9 @@ TEST(FreezeInMotionTest, EachKindStandsStillThroughAPauseAndMovesOnAfterwardsOnI
     Vector3 at = At(m);
     level.Frames(40);
     EXPECT_EQ(At(m), at);
-    if (jumpy) EXPECT_TRUE(jumpy->isJump) << "held in the air";
+    if (jumpy) {
+      EXPECT_TRUE(jumpy->isJump) << "held in the air";
+    }
     Resume(level);
     EXPECT_EQ(m.gameObject()->layer(), c.layer);
     level.Frames(5);

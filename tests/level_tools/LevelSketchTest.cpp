@@ -87,7 +87,9 @@ TEST(LevelSketchTest, ASketchBecomesAMapThatLoadsAndPassesTheLint) {
     for (const json& object : layer.value("objects", json::array())) {
       placed[object["type"]].push_back({object["x"].get<double>(), object["y"].get<double>()});
       if (object["type"] == "WinningFlag") flagProperties = object["properties"];
-      if (object["type"] == "Dinosaur") EXPECT_EQ(object["properties"][0]["value"], 1.5);
+      if (object["type"] == "Dinosaur") {
+        EXPECT_EQ(object["properties"][0]["value"], 1.5);
+      }
     }
   // On the bottom of their cells, x at the cell's middle.
   EXPECT_EQ(placed["Hero"], (std::vector<std::pair<double, double>>{{3.5 * 64, 10 * 64}}));
