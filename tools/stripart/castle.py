@@ -14,8 +14,24 @@ IRON = ("#3a3448", "#524a66", "#231d30")
 RUBBLE = ("#4a4458", "#625b74", "#3a3448", "#262032")
 
 
+HALLS = [(0, "#1c1728"), (0.6, "#2a2238"), (1, "#3a3048")]  # the dark beyond the arches, top to bottom
+
+
 def castle_sky():
-    return sky(LOOK, "the dark of the halls beyond the arches", [(0, "#1c1728"), (0.6, "#2a2238"), (1, "#3a3048")])
+    return sky(LOOK, "the dark of the halls beyond the arches", HALLS)
+
+
+def far_window(strip, cx):
+    """A tall narrow window far off in the hall beyond an arch, dimly lit by the night."""
+    top, width, height = ARCH_SPRING - 60, 34, 170
+    half = width / 2
+    d = ("M%s %s L%s %s A%s %s 0 0 1 %s %s L%s %s Z"
+         % tuple(num(v) for v in (cx - half, top + height, cx - half, top + half, half, half, cx + half, top + half,
+                                  cx + half, top + height)))
+    strip.add('<path d="%s" fill="#39405e"%s/>' % (d, stroke("#2a2438", 4)))
+    strip.add('<path d="M%s %s L%s %s M%s %s L%s %s" fill="none" stroke="#2a2438" stroke-width="4"/>'
+              % tuple(num(v) for v in (cx, top + 4, cx, top + height, cx - half, top + height * 0.5, cx + half,
+                                       top + height * 0.5)))
 
 
 def arch_half_width(y, radius):
@@ -52,8 +68,14 @@ def in_wall(x, y, margin):
 
 
 def far():
-    strip = Strip(LOOK, "far", "the back wall, great arches opening on the dark; tiles left to right")
+    strip = Strip(LOOK, "far", "the back wall, great arches opening on the dark halls beyond; tiles left to right")
     arches = range(ARCH_SPACING // 2, W, ARCH_SPACING)
+    # Opaque all over, the halls beyond painted in: a strip without see-through parts is
+    # copied without blending, which keeps a castle's frame as cheap as a green one.
+    beyond = strip.vertical_gradient("halls", 0, H, HALLS)
+    strip.add('<rect x="0" y="0" width="%d" height="%d" fill="%s"/>' % (W, H, beyond))
+    for cx in arches:
+        far_window(strip, cx)
     wall = "M-10 -10 L%d -10 L%d %d L-10 %d Z " % (W + 10, W + 10, H + 10, H + 10)
     strip.add(path_with(wall + " ".join(arch_opening(cx, ARCH_RADIUS) for cx in arches), "#3e3650"))
     course = 48
@@ -166,10 +188,12 @@ def banner(strip, x, top, width, length):
 
 
 def middle():
-    strip = Strip(LOOK, "middle", "pillars with burning sconces, banners between them; tiles left to right")
-    for x in range(0, W + 1, 320):
-        strip.wrapped(x, 60, lambda x: pillar(strip, x, 68))
-    for x, length in [(160, 230), (480, 200), (800, 230), (1120, 200)]:
+    strip = Strip(LOOK, "middle", "pillars with small wall lamps, banners between them; tiles left to right")
+    # Two pillars a strip: the edge of a picture is blended as it is drawn, and a pillar's
+    # edges run the height of the view.
+    for x in (0, 640, 1280):
+        pillar(strip, x, 76)
+    for x, length in [(320, 230), (960, 200)]:
         banner(strip, x, 60, 76, length)
     return strip
 
