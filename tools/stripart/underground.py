@@ -121,7 +121,7 @@ def far():
 
 def crystals(strip, x, base, size):
     """A cluster of crystals grown out of a rock, with the faint light they give."""
-    for r, opacity in [(110, 0.05), (70, 0.07)]:
+    for r, opacity in [(76, 0.07)]:
         strip.add(circle(x, base - 60 * size, r * size, "#8a7cc8", ' fill-opacity="%s"' % opacity))
     for dx, height, lean, width in [(-34, 90, -22, 18), (30, 100, 20, 19), (0, 150, 4, 24)]:
         crystal(strip, x + dx * size, base, height * size, lean * size, CRYSTAL, width=width * size)
@@ -130,11 +130,11 @@ def crystals(strip, x, base, size):
 
 def middle():
     strip = Strip(LOOK, "middle", "rock with stalactites over violet crystals and stalagmites; tiles left to right")
-    waves = [(3, 12, 2.0), (4, 9, 0.6), (8, 5, 1.5)]
-    roof = ceiling(strip, 26, waves, MIDDLE[0], MIDDLE[3])
-    for x, length, width in [(120, 230, 74), (400, 150, 58), (560, 90, 42), (820, 260, 80), (1080, 140, 56)]:
+    # The stalactites hang from a roof above the view: a roof's edge across the whole
+    # strip would be blended all along it.
+    for x, length, width in [(120, 250, 80), (400, 170, 62), (560, 110, 46), (820, 280, 86), (1080, 160, 60)]:
         strip.wrapped(x, width / 2, lambda x, length=length, width=width: stalactite(
-            strip, x, roof(x), length, width, MIDDLE))
+            strip, x, -16, length, width, MIDDLE))
     floor_waves = [(2, 14, 0.2), (5, 9, 1.7), (6, 5, 3.0)]
     ground = lambda x: wave_height(x, 556, floor_waves)
     for x, size in [(300, 1.0), (960, 0.8)]:
