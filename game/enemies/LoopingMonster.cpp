@@ -21,7 +21,7 @@ void LoopingMonster::StompedByPlayer(lp::Collider2D* /*collider*/) {
 
 void LoopingMonster::Unfreeze() {
   if (!appeared || !LevelInPlay()) return;
-  anim->speed = 1;
+  anim->SetSpeed(1);
   frozen = false;
   if (isDying) {
     rb2D->SetIsKinematic(false);

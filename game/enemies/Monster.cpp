@@ -100,13 +100,13 @@ void Monster::Freeze() {
   rb2D->SetIsKinematic(true);
   rb2D->SetVelocity(vectorZero.xy());
   gameObject()->SetLayer(kOutOfPlayLayer);
-  anim->speed = 0;
+  anim->SetSpeed(0);
   frozen = true;
 }
 
 void Monster::UnfreezeOnLayer(int layer) {
   if (!appeared || !LevelInPlay()) return;
-  anim->speed = 1;
+  anim->SetSpeed(1);
   frozen = false;
   if (!isStomped && !isFading) {
     rb2D->SetIsKinematic(false);

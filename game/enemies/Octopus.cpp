@@ -17,7 +17,7 @@ void Octopus::Reflect(lp::FieldVisitor& v) {
 
 void Octopus::Unfreeze() {
   if (!appeared || !LevelInPlay()) return;
-  anim->speed = 1;
+  anim->SetSpeed(1);
   frozen = false;
   if (isDying) {
     rb2D->SetIsKinematic(false);

@@ -211,8 +211,8 @@ void PlayerController::SetAnimBool(const char* name, bool value) {
 }
 
 void PlayerController::SetAnimSpeed(float speed) {
-  anim->speed = speed;
-  effects_->speed = speed;
+  anim->SetSpeed(speed);
+  effects_->SetSpeed(speed);
 }
 
 }  // namespace leapling

@@ -84,7 +84,7 @@ void RewardBox::MakeFlyingCoinPool() {
 
 void RewardBox::OnEnable() {
   boxCol->SetEnabled(true);
-  parentAnim->speed = 1;
+  parentAnim->SetSpeed(1);
   if (IsLiveLook(appearance)) {
     parentAnim->Play(LookState(appearance));
     isHidden = false;
@@ -93,7 +93,7 @@ void RewardBox::OnEnable() {
     parentAnim->Play(LookState(appearance));
     parentAnim->SetBool("isActive", false);
   }
-  parentAnim->speed = 1;
+  parentAnim->SetSpeed(1);
 }
 
 void RewardBox::Update() {
@@ -113,12 +113,12 @@ void RewardBox::OnTriggerEnter2D(lp::Collider2D* other) {
 }
 
 void RewardBox::Freeze() {
-  parentAnim->speed = 0;
+  parentAnim->SetSpeed(0);
   boxCol->SetEnabled(false);
 }
 
 void RewardBox::Unfreeze() {
-  parentAnim->speed = 1;
+  parentAnim->SetSpeed(1);
   boxCol->SetEnabled(true);
 }
 

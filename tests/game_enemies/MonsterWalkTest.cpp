@@ -16,7 +16,7 @@ float Facing(const Monster& m) { return m.body()->transform()->localScale().x; }
 
 bool WaitsFrozen(const Monster& m) {
   return m.frozen && m.rb2D->isKinematic() && m.rb2D->velocity() == lp::Vector2{0, 0} &&
-         m.gameObject()->layer() == Monster::kOutOfPlayLayer && m.anim->speed == 0;
+         m.gameObject()->layer() == Monster::kOutOfPlayLayer && m.anim->speed() == 0;
 }
 
 TEST(MonsterWaitTest, AnEnemyWaitsFrozenUntilTheActivationAreaReachesItThenWalks) {
@@ -38,7 +38,7 @@ TEST(MonsterWaitTest, AnEnemyWaitsFrozenUntilTheActivationAreaReachesItThenWalks
   EXPECT_FALSE(dino.frozen);
   EXPECT_EQ(dino.gameObject()->layer(), Monster::kInPlayLayer);
   EXPECT_FALSE(dino.rb2D->isKinematic());
-  EXPECT_FLOAT_EQ(dino.anim->speed, 1);
+  EXPECT_FLOAT_EQ(dino.anim->speed(), 1);
   camera->Translate({8, 0, 0});  // the area moves on past it: nothing changes
   level.Frames(30);
   EXPECT_TRUE(dino.appeared);

@@ -123,13 +123,13 @@ TEST_F(PauseTest, PausingWhileTheHurryUpSignFlashesHoldsTheFlashing) {
   lp::Animator& sign = level.AnimatorAt("HurryUpText");
   double before = sign.NormalizedTime();
   Pause();
-  EXPECT_EQ(sign.speed, 0.f);
+  EXPECT_EQ(sign.speed(), 0.f);
   level.Frames(60);
   EXPECT_DOUBLE_EQ(sign.NormalizedTime(), before);
   ASSERT_GT(level.FramesUntil([&] { return PausePanelShown(); }), 0);
   level.Frame({Key::Escape});
   ASSERT_GT(level.PlayUntilInGame(), 0);
-  EXPECT_EQ(sign.speed, 1.f);
+  EXPECT_EQ(sign.speed(), 1.f);
   EXPECT_TRUE(level.IsActive("HurryUpText"));
 }
 

@@ -206,7 +206,7 @@ TEST(RewardBoxTest, AFrozenBoxCannotBeKnocked) {
   RewardBox& box = BoxNamed(level, "Box");
   box.Freeze();
   EXPECT_FALSE(box.boxCol->enabled());
-  EXPECT_FLOAT_EQ(box.parentAnim->speed, 0);
+  EXPECT_FLOAT_EQ(box.parentAnim->speed(), 0);
   ASSERT_GT(JumpUnder(level, "Box"), 0);
   EXPECT_EQ(level.level().coinsObtainedThisLevel, 0);
   box.Unfreeze();
@@ -222,7 +222,7 @@ TEST(FlyingCoinTest, AFlyingCoinsTimeFollowsThePlayAndTheHerosFormNotItsOwnFreez
   coin.Freeze();
   level.Frames(6);
   EXPECT_NEAR(coin.destroyTimeLeft, coin.destroyTime - 0.1f, 1e-4) << "frozen, its time still runs in play";
-  EXPECT_FLOAT_EQ(coin.anim->speed, 0);
+  EXPECT_FLOAT_EQ(coin.anim->speed(), 0);
   level.hero().isTransitionFrozen = true;
   level.Frames(6);
   EXPECT_NEAR(coin.destroyTimeLeft, coin.destroyTime - 0.1f, 1e-4) << "but stands while the hero changes form";
