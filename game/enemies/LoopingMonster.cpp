@@ -22,7 +22,7 @@ void LoopingMonster::StompedByPlayer(lp::Collider2D* /*collider*/) {
 void LoopingMonster::Unfreeze() {
   if (!appeared || !LevelInPlay()) return;
   anim->SetSpeed(1);
-  frozen = false;
+  SetFrozen(false);
   if (isDying) {
     rb2D->SetIsKinematic(false);
     rb2D->SetVelocity(velocityBeforeFreeze);

@@ -64,6 +64,7 @@ void Monster::Initialization() {
   assert(stompLevel && "an enemy object has a child marker StompLevel");
   rb2D->SetVelocity({MoveSpeed, 0});
   Freeze();
+  SetFrozen(frozen);  // also when the data had it frozen already, which Freeze skips
 }
 
 void Monster::Update() {
@@ -101,18 +102,23 @@ void Monster::Freeze() {
   rb2D->SetVelocity(vectorZero.xy());
   gameObject()->SetLayer(kOutOfPlayLayer);
   anim->SetSpeed(0);
-  frozen = true;
+  SetFrozen(true);
 }
 
 void Monster::UnfreezeOnLayer(int layer) {
   if (!appeared || !LevelInPlay()) return;
   anim->SetSpeed(1);
-  frozen = false;
+  SetFrozen(false);
   if (!isStomped && !isFading) {
     rb2D->SetIsKinematic(false);
     rb2D->SetVelocity(velocityBeforeFreeze);
   }
   if (!isDying) gameObject()->SetLayer(layer);
+}
+
+void Monster::SetFrozen(bool value) {
+  frozen = value;
+  SetPassesSkipped(kUpdatePass, frozen && !UpdatesWhileFrozen());
 }
 
 }  // namespace leapling

@@ -18,7 +18,7 @@ void Octopus::Reflect(lp::FieldVisitor& v) {
 void Octopus::Unfreeze() {
   if (!appeared || !LevelInPlay()) return;
   anim->SetSpeed(1);
-  frozen = false;
+  SetFrozen(false);
   if (isDying) {
     rb2D->SetIsKinematic(false);
     return;

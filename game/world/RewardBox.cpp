@@ -70,6 +70,13 @@ void RewardBox::Awake() {
   gameSoundManager = &LevelLookup::Sounds(w);
   if (rewardtype == RewardType::Coin) LevelManager::coinsThisLevel += knocksLeft;
   MakeFlyingCoinPool();
+  SetPassesSkipped(kUpdatePass, !ExpiryTicking());
+}
+
+void RewardBox::StartExpiry() {
+  expiryRunning = true;
+  secondsFromExpiry = ExpiryDuration;
+  SetPassesSkipped(kUpdatePass, !ExpiryTicking());
 }
 
 void RewardBox::MakeFlyingCoinPool() {
@@ -100,6 +107,7 @@ void RewardBox::Update() {
   if (expiryRunning && secondsFromExpiry > 0 && levelMan->IsState(LevelManager::GameStates::InGame) &&
       !player->isTransitionFrozen)
     secondsFromExpiry -= lp::Time::deltaTime();
+  if (!ExpiryTicking()) SetPassesSkipped(kUpdatePass, true);
 }
 
 void RewardBox::OnTriggerEnter2D(lp::Collider2D* other) {
