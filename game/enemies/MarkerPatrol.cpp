@@ -15,6 +15,10 @@ bool MarkerPatrol::SamePlace(lp::Vector3 a, lp::Vector3 b) {
 void MarkerPatrol::Step() {
   LoopingMonster& m = monster_;
   if (!m.LevelInPlay()) return;
+  if (!m.appeared) {
+    if (checkedWhileWaiting_) return;
+    checkedWhileWaiting_ = true;
+  }
   lp::Transform& self = *m.trans;
   if (m.appeared && !m.isDying && !m.frozen) {
     self.SetPosition(lp::MoveTowards(self.position(), m.targetPosition->transform()->position(),

@@ -3,7 +3,10 @@
 // and is neither dying nor frozen moves its enemy object straight toward its target
 // marker by at most MoveSpeed x the frame time, landing on it when closer (and stays
 // kinematic). Then, moved or not, standing on Position1 is an arrival there, and then
-// standing on Position2 an arrival there (each turns it to the other marker).
+// standing on Position2 an arrival there (each turns it to the other marker). One that
+// waits for the activation area cannot move, so it looks for its markers only in its
+// first frame in play: a level full of waiting shuttles costs no more a frame than an
+// empty one.
 #include "platform/core/Math.h"
 
 namespace leapling {
@@ -22,6 +25,7 @@ class MarkerPatrol {
 
  private:
   LoopingMonster& monster_;
+  bool checkedWhileWaiting_ = false;
 };
 
 }  // namespace leapling

@@ -25,7 +25,10 @@ void Spider::Update() {
 void Spider::SizeThread() {
   rope_length = Position1->transform()->position().y - trans->position().y + kThreadAboveTop;
   lp::Transform& thread = *rope->transform();
-  thread.SetLocalScale({thread.localScale().x, rope_length, 0});
+  // Only a change is written: a thread rescaled every frame would be a moved object for
+  // the physics every frame, even while its spider waits.
+  lp::Vector3 scale{thread.localScale().x, rope_length, 0};
+  if (thread.localScale() != scale) thread.SetLocalScale(scale);
 }
 
 void Spider::ReachedPosition1() {

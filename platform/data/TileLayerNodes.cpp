@@ -13,34 +13,61 @@ Vector2 TileLayerNodes::ChunkOrigin(std::pair<int, int> chunk) const {
   return {static_cast<float>(chunk.second * kChunkCells), static_cast<float>(height_ - 1 - lowestRow)};
 }
 
-void TileLayerNodes::AddTile(int column, int row, const std::string& sprite, Vector2 size, Vector2 pivot, bool flipX,
-                             bool flipY) {
+int TileLayerNodes::Chunk::Entry(const Look& look) {
+  auto spriteIndex = [this](const std::string& sprite) {
+    int index = static_cast<int>(std::find(sprites.begin(), sprites.end(), sprite) - sprites.begin());
+    if (index == static_cast<int>(sprites.size())) sprites.push_back(sprite);
+    return index;
+  };
+  if (look.frames.empty()) return TileEntry::Pack(spriteIndex(look.sprite), look.flipX, look.flipY, look.flipDiagonal);
+  auto [it, added] = animationIndex.emplace(look.frames, static_cast<int>(animationIndex.size()));
+  if (added) {
+    animations.push_back(static_cast<int>(look.frames.size()));
+    for (const auto& [sprite, ms] : look.frames) {
+      animations.push_back(spriteIndex(sprite));
+      animations.push_back(ms);
+    }
+  }
+  return TileEntry::Pack(it->second, look.flipX, look.flipY, look.flipDiagonal, true);
+}
+
+nlohmann::json TileLayerNodes::Chunk::Renderer(const Components& components, int sorting,
+                                               const nlohmann::json& color) const {
+  nlohmann::json list = nlohmann::json::array();
+  for (Vector2 p : positions) list.push_back({p.x, p.y});
+  nlohmann::json renderer = {{"type", components.tiles}, {"sprites", sprites}, {"tiles", tiles}, {"positions", list}};
+  if (!animations.empty()) renderer["animations"] = animations;
+  if (!components.sortingField.empty()) renderer[components.sortingField] = sorting;
+  if (!color.is_null()) renderer[components.colorField] = color;
+  return renderer;
+}
+
+void TileLayerNodes::AddTile(int column, int row, const Look& look, Vector2 size, Vector2 pivot) {
   std::pair<int, int> key{row / kChunkCells, column / kChunkCells};
   Chunk& chunk = chunks_[key];
-  auto found = std::find(chunk.sprites.begin(), chunk.sprites.end(), sprite);
-  int index = static_cast<int>(found - chunk.sprites.begin());
-  if (found == chunk.sprites.end()) chunk.sprites.push_back(sprite);
-  chunk.tiles.push_back(TileEntry::Pack(index, flipX, flipY));
+  chunk.tiles.push_back(chunk.Entry(look));
   Vector2 bottomLeft{static_cast<float>(column), static_cast<float>(height_ - 1 - row)};
   chunk.positions.push_back(bottomLeft + Vector2{pivot.x * size.x, pivot.y * size.y} - ChunkOrigin(key));
 }
 
-std::vector<nlohmann::json> TileLayerNodes::ChunkNodes(const Components& components, int sorting) const {
+std::vector<nlohmann::json> TileLayerNodes::ChunkNodes(const Components& components, int sorting,
+                                                       const nlohmann::json& color) const {
   std::vector<nlohmann::json> nodes;
   for (const auto& [key, chunk] : chunks_) {
-    nlohmann::json positions = nlohmann::json::array();
-    for (Vector2 p : chunk.positions) positions.push_back({p.x, p.y});
-    nlohmann::json renderer = {{"type", components.tiles},
-                               {"sprites", chunk.sprites},
-                               {"tiles", chunk.tiles},
-                               {"positions", std::move(positions)}};
-    if (!components.sortingField.empty()) renderer[components.sortingField] = sorting;
     Vector2 origin = ChunkOrigin(key);
     nodes.push_back({{"name", "Tiles " + std::to_string(key.second) + "," + std::to_string(key.first)},
                      {"transform", {{"position", {origin.x, origin.y}}}},
-                     {"components", nlohmann::json::array({std::move(renderer)})}});
+                     {"components", nlohmann::json::array({chunk.Renderer(components, sorting, color)})}});
   }
   return nodes;
+}
+
+nlohmann::json TileLayerNodes::SingleTile(const Components& components, const Look& look, int sorting,
+                                          const nlohmann::json& color) {
+  Chunk chunk;
+  chunk.tiles.push_back(chunk.Entry(look));
+  chunk.positions.push_back({0, 0});
+  return chunk.Renderer(components, sorting, color);
 }
 
 std::vector<nlohmann::json> TileLayerNodes::Colliders(const std::vector<TileMerger::Box>& boxes, int height,

@@ -23,6 +23,7 @@ class TileLayerNodes {
   struct Components {
     std::string tiles;           // a renderer with "sprites", "tiles" and "positions"
     std::string sortingField;    // empty: not set
+    std::string colorField;      // the colour that multiplies the tiles
     std::string collider;        // a box collider
     std::string colliderSizeField;
     std::string colliderOffsetField;
@@ -34,11 +35,26 @@ class TileLayerNodes {
 
   // A tile drawn at (column, row), rows from the top; `size` in map units, `pivot` the
   // point of the sprite that sits at its object's position (fractions from the bottom left).
-  void AddTile(int column, int row, const std::string& sprite, Vector2 size, Vector2 pivot, bool flipX, bool flipY);
+  // What a cell shows: a sprite, or an animation's frames (each a sprite and its time in
+  // milliseconds), and how it is flipped (Tiled's flags: x and y swapped first).
+  struct Look {
+    std::string sprite;
+    std::vector<std::pair<std::string, int>> frames;
+    bool flipX = false, flipY = false, flipDiagonal = false;
+  };
+
+  // A tile drawn at (column, row), rows from the top; `size` in map units as placed (after
+  // a swap), `pivot` the point of the sprite that sits at its object's position
+  // (fractions from the bottom left).
+  void AddTile(int column, int row, const Look& look, Vector2 size, Vector2 pivot);
 
   // One node per chunk holding tiles, placed at the chunk's bottom left, in the order of
   // the chunks (rows of chunks from the top); tiles keep the order they came in.
-  std::vector<nlohmann::json> ChunkNodes(const Components& components, int sorting) const;
+  // `color` ([r, g, b, a], 0-1) multiplies the tiles; null leaves them as they are.
+  std::vector<nlohmann::json> ChunkNodes(const Components& components, int sorting, const nlohmann::json& color) const;
+  // One tile as a renderer of its own, centred on its object (a tile object's picture).
+  static nlohmann::json SingleTile(const Components& components, const Look& look, int sorting,
+                                   const nlohmann::json& color);
   // One box collider per box, offset to the box's centre and then by `shift` (map units).
   static std::vector<nlohmann::json> Colliders(const std::vector<TileMerger::Box>& boxes, int height,
                                                const Components& components, Vector2 shift);
@@ -50,6 +66,11 @@ class TileLayerNodes {
     std::vector<std::string> sprites;
     std::vector<int> tiles;
     std::vector<Vector2> positions;
+    std::vector<int> animations;  // as TilemapRenderer::animations
+    std::map<std::vector<std::pair<std::string, int>>, int> animationIndex;
+    // The tile entry for `look`, its sprite or animation added to the chunk's lists.
+    int Entry(const Look& look);
+    nlohmann::json Renderer(const Components& components, int sorting, const nlohmann::json& color) const;
   };
   Vector2 ChunkOrigin(std::pair<int, int> chunk) const;
 

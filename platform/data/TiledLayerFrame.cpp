@@ -27,6 +27,11 @@ Color TiledLayerFrame::ParseTint(const std::string& text, const std::string& whe
   return {channels[1], channels[2], channels[3], channels[0]};
 }
 
+nlohmann::json TiledLayerFrame::ColourField() const {
+  if (!coloured()) return nullptr;
+  return {color_.r, color_.g, color_.b, color_.a};
+}
+
 TiledLayerFrame TiledLayerFrame::Inside(const nlohmann::json& layer, const std::string& where) const {
   using V = TiledValues;
   TiledLayerFrame frame = *this;

@@ -21,9 +21,10 @@ class TiledLayerFrame {
   TiledLayerFrame Inside(const nlohmann::json& layer, const std::string& where) const;
 
   Vector2 offsetPx() const { return offsetPx_; }  // pixels, x right, y down (Tiled's axes)
-  // Opacity in the alpha, tint in the colour channels; all 0-1.
-  Color color() const { return color_; }
+  // Whether the opacity (in the alpha) or the tint (in the colour channels) is not 1.
   bool coloured() const { return !(color_ == Color{1, 1, 1, 1}); }
+  // The colour as a renderer's field takes it ([r, g, b, a]), or null when not coloured.
+  nlohmann::json ColourField() const;
   Vector2 parallax() const { return parallax_; }
   bool visible() const { return visible_; }
 
@@ -32,7 +33,7 @@ class TiledLayerFrame {
 
  private:
   Vector2 offsetPx_{0, 0};
-  Color color_{1, 1, 1, 1};
+  Color color_{1, 1, 1, 1};  // opacity in the alpha, tint in the colour channels; all 0-1
   Vector2 parallax_{1, 1};
   bool visible_ = true;
 };

@@ -28,6 +28,7 @@ using nlohmann::json;
 
 constexpr uint32_t kFlipHorizontal = 0x80000000u;
 constexpr uint32_t kFlipVertical = 0x40000000u;
+constexpr uint32_t kFlipDiagonal = 0x20000000u;
 // Past this a broken number would make the loader run out of memory or time.
 constexpr int kMaxImageCopies = 10000;
 
@@ -222,7 +223,7 @@ class MapBuild {
         if (frame.visible()) AddTile(nodes, tile, gids[i], column, row, cellWhere);
       }
     TileLayerNodes::Components components = TileComponents();
-    for (const json& chunk : nodes.ChunkNodes(components, sorting)) AddNode(chunk, root, where);
+    for (const json& chunk : nodes.ChunkNodes(components, sorting, frame.ColourField())) AddNode(chunk, root, where);
     std::vector<json> colliders;
     for (const auto& [offset, solid] : solidByOffset)
       for (json& box : TileLayerNodes::Colliders(TileMerger::Merge(solid, width_, height_), height_, components,
@@ -231,19 +232,20 @@ class MapBuild {
     if (!colliders.empty()) AddNode(TileLayerNodes::ColliderObject(components, std::move(colliders)), root, where);
   }
 
-  TileLayerNodes::Components TileComponents() const {
-    return {options_.tilesComponent,    options_.sortingField,        options_.colliderComponent,
-            options_.colliderSizeField, options_.colliderOffsetField, options_.groundLayer};
-  }
+  TileLayerNodes::Components TileComponents() const { return options_.TileComponents(); }
 
   void AddTile(TileLayerNodes& nodes, const TiledTileset::Tile& tile, uint32_t gid, int column, int row,
                const std::string& where) const {
     if (tile.sprite.empty()) throw LoadError(where + ": the tile has no image");
+    TileLayerNodes::Look look{tile.sprite, tile.frames, (gid & kFlipHorizontal) != 0, (gid & kFlipVertical) != 0,
+                              (gid & kFlipDiagonal) != 0};
     float w = tile.widthPx > 0 ? tile.widthPx / tilePx_ : 1.f;
     float h = tile.heightPx > 0 ? tile.heightPx / tilePx_ : 1.f;
+    // A swapped tile stands in the cell as turned: its width up, its height across.
+    if (look.flipDiagonal) std::swap(w, h);
     Vector2 shift = Shift(tile.offsetPx);
     Vector2 pivot{options_.spritePivot.x + shift.x / w, options_.spritePivot.y + shift.y / h};
-    nodes.AddTile(column, row, tile.sprite, {w, h}, pivot, gid & kFlipHorizontal, gid & kFlipVertical);
+    nodes.AddTile(column, row, look, {w, h}, pivot);
   }
 
   // Tiled writes the image's size only since 1.8.x; older files get it from the SVG.
@@ -294,10 +296,7 @@ class MapBuild {
       root = AddNode(StripNode(frame, name, w, repeat, where), nullptr, where);
     }
     json picture = options_.SpriteComponent(sprite, sorting);
-    if (frame.coloured()) {
-      Color c = frame.color();
-      picture[options_.colorField] = {c.r, c.g, c.b, c.a};
-    }
+    if (frame.coloured()) picture[options_.colorField] = frame.ColourField();
     for (int copy = 0; copy < static_cast<int>(copies); ++copy) {
       float x = left + static_cast<float>(copy) * w;
       json node = {{"name", "Image"},
@@ -338,6 +337,18 @@ class MapBuild {
   std::set<int> objectIds_, hiddenIds_;
 };
 }  // namespace
+
+TileLayerNodes::Components TiledMap::Options::TileComponents() const {
+  TileLayerNodes::Components c;
+  c.tiles = tilesComponent;
+  c.sortingField = sortingField;
+  c.colorField = colorField;
+  c.collider = colliderComponent;
+  c.colliderSizeField = colliderSizeField;
+  c.colliderOffsetField = colliderOffsetField;
+  c.colliderLayer = groundLayer;
+  return c;
+}
 
 json TiledMap::Options::SpriteComponent(const std::string& sprite, int sorting) const {
   json c = {{"type", spriteComponent}, {spriteField, sprite}};

@@ -26,6 +26,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Math.h"
+#include "platform/data/TileLayerNodes.h"
 
 namespace lp {
 
@@ -53,11 +54,7 @@ class TiledMap {
     std::string spriteComponent = "SpriteRenderer";
     std::string spriteField = "sprite";
     std::string sortingField = "sortingOrder";
-    // The sprite's drawn size in units, its mirrorings, and the colour that multiplies
-    // it (the tile renderer's too), for tile objects and tinted layers.
-    std::string spriteSizeField = "size";
-    std::string spriteFlipXField = "flipX";
-    std::string spriteFlipYField = "flipY";
+    // The colour that multiplies a sprite or a tile renderer, for translucent or tinted layers.
     std::string colorField = "color";
     // The point of a sprite that sits at its object's position, as a fraction of its
     // width and height from the bottom left.
@@ -87,6 +84,8 @@ class TiledMap {
 
     // A component node drawing `sprite` at `sorting`.
     nlohmann::json SpriteComponent(const std::string& sprite, int sorting) const;
+    // The components and fields that tile layers are made of.
+    TileLayerNodes::Components TileComponents() const;
   };
 
   // Builds `mapPath` into `builder`. Throws LoadError naming the map file and the

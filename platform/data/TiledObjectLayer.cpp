@@ -124,8 +124,8 @@ void TiledObjectLayer::BuildObject(const json& object, const TiledLayerFrame& fr
   builder_.RegisterObjectId(id, built);
 }
 
-// A plain marker; a tile object also draws its tile as Tiled shows it: its size, flips
-// and turn, in the layer's opacity and tint.
+// A plain marker; a tile object also draws its tile as Tiled shows it: its size, flips,
+// turn and animation, in the layer's opacity and tint.
 GameObject* TiledObjectLayer::BuildMarker(const json& object, const TiledTileset::Tile* tile, uint32_t gid,
                                           const json& node, const TiledLayerFrame& frame, int sorting,
                                           const std::string& where) {
@@ -136,18 +136,15 @@ GameObject* TiledObjectLayer::BuildMarker(const json& object, const TiledTileset
     if (tile->sprite.empty()) throw LoadError(where + ": the tile has no image");
     Vector2 size = ObjectSizePx(object, tile, where);
     Vector2 units{size.x / map_.tilePx, size.y / map_.tilePx};
+    // The tile is drawn at its image's size; the picture's scale stretches it to the object's.
+    Vector2 image{tile->widthPx > 0 ? tile->widthPx : map_.tilePx, tile->heightPx > 0 ? tile->heightPx : map_.tilePx};
     marker["transform"]["rotation"] = -V::Number(object, "rotation", 0, where);
-    json sprite = options_.SpriteComponent(tile->sprite, sorting);
-    sprite[options_.spriteSizeField] = {units.x, units.y};
-    sprite[options_.spriteFlipXField] = (gid & kFlipHorizontal) != 0;
-    sprite[options_.spriteFlipYField] = (gid & kFlipVertical) != 0;
-    if (frame.coloured()) {
-      Color c = frame.color();
-      sprite[options_.colorField] = {c.r, c.g, c.b, c.a};
-    }
+    TileLayerNodes::Look look{tile->sprite, tile->frames, (gid & kFlipHorizontal) != 0, (gid & kFlipVertical) != 0};
+    json picture = TileLayerNodes::SingleTile(options_.TileComponents(), look, sorting, frame.ColourField());
     marker["children"] = json::array({{{"name", "Picture"},
-                                       {"transform", {{"position", {0, units.y * 0.5f}}}},
-                                       {"components", json::array({sprite})}}});
+                                       {"transform", {{"position", {0, units.y * 0.5f}},
+                                                      {"scale", {size.x / image.x, size.y / image.y}}}},
+                                       {"components", json::array({picture})}}});
   }
   SceneBuilder::BlameScope blame(builder_, where, "");
   return builder_.AddNode(marker, nullptr);

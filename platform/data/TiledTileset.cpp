@@ -100,6 +100,27 @@ void TiledTileset::ReadTiles(const json& tileset, const std::filesystem::path& f
     tile.alignment = alignment_;
     tiles_[id] = std::move(tile);
   }
+  ReadAnimations(tileset, where);
+}
+
+// Once every tile is known: an animation's frames are other tiles of the same tileset.
+void TiledTileset::ReadAnimations(const json& tileset, const std::string& where) {
+  for (const json& entry : tileset["tiles"]) {
+    if (!entry.contains("animation")) continue;
+    int id = entry["id"].get<int>();
+    std::string tileWhere = where + ", tile " + std::to_string(id) + ", animation";
+    const json& frames = entry["animation"];
+    if (!frames.is_array()) throw LoadError(tileWhere + ": must be a list of frames");
+    Tile& tile = tiles_[id];
+    for (const json& frame : frames) {
+      int frameId = TiledValues::Int(frame, "tileid", 0, static_cast<int>(TiledValues::kGidMask), tileWhere);
+      int ms = TiledValues::Int(frame, "duration", 1, 3600000, tileWhere);
+      const Tile* shown = Find(frameId);
+      if (!shown || shown->sprite.empty())
+        throw LoadError(tileWhere + ": frame tile " + std::to_string(frameId) + " is not an image of the tileset");
+      tile.frames.push_back({shown->sprite, ms});
+    }
+  }
 }
 
 const TiledTileset::Tile& TiledTileset::Find(const std::vector<TiledTileset>& tilesets, uint32_t gid,

@@ -27,6 +27,9 @@ class TiledTileset {
     // and height from its top left (the tileset's "objectalignment"; bottom left when
     // unspecified, as on orthogonal maps).
     Vector2 alignment{0, 1};
+    // An animated tile's frames, each a sprite and its time in milliseconds (Tiled's
+    // "animation"); empty for a still tile.
+    std::vector<std::pair<std::string, int>> frames;
   };
 
   // Reads the tileset that the map's "tilesets" entry `reference` embeds or names
@@ -50,6 +53,7 @@ class TiledTileset {
  private:
   void ReadPlacement(const nlohmann::json& tileset, const std::string& where);
   void ReadTiles(const nlohmann::json& tileset, const std::filesystem::path& folder, const std::string& where);
+  void ReadAnimations(const nlohmann::json& tileset, const std::string& where);
 
   int firstGid_ = 1;
   std::string name_;

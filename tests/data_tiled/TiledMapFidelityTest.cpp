@@ -101,19 +101,19 @@ TEST_F(TiledMapTest, ATileObjectWithoutAClassIsDrawnAtItsSizeFlipsAndTurnAsTiled
     json object;
     Vector3 marker;       // the object's bottom centre
     Vector2 pictureCentre;
-    Vector2 size;
-    bool flipX, flipY;
+    Vector2 size;  // the one-unit tile stretched to the object's size
+    int flips;
   };
   // A tile object's x, y is its image's bottom left; the flower drawn at x 64, y 128 covers
   // the cell of column 1, row 1, whose centre is (1.5, 1.5).
   json turned = TileObject(1, 2, 64, 128);
   turned["rotation"] = 90;  // clockwise about the bottom left: it now hangs below row 1
   const Case cases[] = {
-      {"as placed", TileObject(1, 2, 64, 128), {1.5f, 1, 0}, {1.5f, 1.5f}, {1, 1}, false, false},
-      {"stretched", TileObject(1, 2, 64, 128, 128, 32), {2, 1, 0}, {2, 1.25f}, {2, 0.5f}, false, false},
-      {"flipped both ways", TileObject(1, kFlipX | kFlipY | 2u, 64, 128), {1.5f, 1, 0}, {1.5f, 1.5f}, {1, 1}, true,
-       true},
-      {"turned a quarter", turned, {1, 0.5f, 0}, {1.5f, 0.5f}, {1, 1}, false, false},
+      {"as placed", TileObject(1, 2, 64, 128), {1.5f, 1, 0}, {1.5f, 1.5f}, {1, 1}, 0},
+      {"stretched", TileObject(1, 2, 64, 128, 128, 32), {2, 1, 0}, {2, 1.25f}, {2, 0.5f}, 0},
+      {"flipped both ways", TileObject(1, kFlipX | kFlipY | 2u, 64, 128), {1.5f, 1, 0}, {1.5f, 1.5f}, {1, 1},
+       lp::TileEntry::kFlipX | lp::TileEntry::kFlipY},
+      {"turned a quarter", turned, {1, 0.5f, 0}, {1.5f, 0.5f}, {1, 1}, 0},
   };
   for (const auto& c : cases) {
     json map = Map({c.object});
@@ -127,13 +127,17 @@ TEST_F(TiledMapTest, ATileObjectWithoutAClassIsDrawnAtItsSizeFlipsAndTurnAsTiled
     Vector3 centre = picture->transform()->position();
     EXPECT_NEAR(centre.x, c.pictureCentre.x, 1e-5) << c.what;
     EXPECT_NEAR(centre.y, c.pictureCentre.y, 1e-5) << c.what;
-    auto* sprite = picture->GetComponent<TileSprite>();
-    EXPECT_EQ(sprite->sprite.name, "tiles/flower") << c.what;
-    EXPECT_EQ(sprite->size, c.size) << c.what;
-    EXPECT_EQ(sprite->flipX, c.flipX) << c.what;
-    EXPECT_EQ(sprite->flipY, c.flipY) << c.what;
-    EXPECT_FLOAT_EQ(sprite->color.a, 0.5f) << c.what << ": in the layer's opacity";
-    EXPECT_GT(sprite->sortingOrder, TilesOf(Root(roots, "Ground")).front().sortingOrder)
+    Vector3 scale = picture->transform()->localScale();
+    EXPECT_EQ((Vector2{scale.x, scale.y}), c.size) << c.what;
+    auto* tiles = picture->GetComponent<TileChunk>();
+    ASSERT_NE(tiles, nullptr) << c.what;
+    ASSERT_EQ(tiles->tiles.size(), 1u) << c.what;
+    std::vector<DrawnTile> drawn = {TileOf(*tiles, 0, {0, 0, 0})};
+    EXPECT_EQ(drawn[0].sprite, "tiles/flower") << c.what;
+    EXPECT_EQ(drawn[0].position, (Vector3{0, 0, 0})) << c.what << ": at the picture's middle";
+    EXPECT_EQ(drawn[0].flips, c.flips) << c.what;
+    EXPECT_FLOAT_EQ(drawn[0].color.a, 0.5f) << c.what << ": in the layer's opacity";
+    EXPECT_GT(drawn[0].sortingOrder, TilesOf(Root(roots, "Ground")).front().sortingOrder)
         << c.what << ": drawn in its layer's place, over the layer below";
   }
 }
@@ -164,6 +168,63 @@ TEST_F(TiledMapTest, AnImageLayerTakesItsGroupsOffsetOpacityTintAndParallax) {
   EXPECT_EQ(first->transform()->localPosition(), (Vector3{2, 1.5f, 0})) << "one unit right of its own place";
   lp::Color color = first->GetComponent<TileSprite>()->color;
   EXPECT_EQ(color, (lp::Color{1, 0, 0, 0.5f}));
+}
+
+TEST_F(TiledMapTest, TurnedTilesKeepTheirFlagsAndStandInTheirCellsAsTurned) {
+  const uint32_t kFlipX = 0x80000000u, kFlipDiagonal = 0x20000000u;
+  json tileset = json::parse(std::ifstream(root_ / "scenes/tilesets/test.tsj"));
+  tileset["tiles"].push_back({{"id", 2}, {"image", "../../assets/sprites/tiles/log.svg"}, {"imagewidth", 128},
+                              {"imageheight", 64}});
+  Write("scenes/tilesets/test.tsj", tileset);
+  json map = Map(json::array());
+  map["layers"][0]["data"][0] = kFlipDiagonal | kFlipX | 2u;  // the flower a quarter turned clockwise
+  map["layers"][0]["data"][7] = kFlipDiagonal | 3u;           // the log, two tiles wide, stood up
+  map["layers"][0]["data"][8] = 0;
+  auto roots = Build(map);
+  std::map<std::string, DrawnTile> byCell;
+  for (const DrawnTile& tile : TilesOf(Root(roots, "Ground"))) byCell[tile.sprite] = tile;
+  EXPECT_EQ(byCell["tiles/flower"].flips, lp::TileEntry::kFlipDiagonal | lp::TileEntry::kFlipX);
+  EXPECT_EQ(byCell["tiles/flower"].position, (Vector3{0.5f, 2.5f, 0}));
+  EXPECT_EQ(byCell["tiles/log"].flips, lp::TileEntry::kFlipDiagonal);
+  EXPECT_EQ(byCell["tiles/log"].position, (Vector3{1.5f, 2, 0})) << "one tile wide and two high, on its cell";
+}
+
+TEST_F(TiledMapTest, ATileLayerTakesItsOwnAndItsGroupsOpacityAndTint) {
+  json map = Map(json::array());
+  map["layers"][0]["tintcolor"] = "#80ffff00";  // yellow, half transparent
+  map = Grouped(map, {{"opacity", 0.5}});
+  auto roots = Build(map);
+  for (const DrawnTile& tile : TilesOf(Root(roots, "G/Ground")))
+    EXPECT_EQ(tile.color, (lp::Color{1, 1, 0, 0.5f * 128 / 255})) << tile.sprite;
+}
+
+TEST_F(TiledMapTest, AnAnimatedTileIsDrawnWithItsFramesInALayerAndAsAnObject) {
+  json tileset = json::parse(std::ifstream(root_ / "scenes/tilesets/test.tsj"));
+  tileset["tiles"][0]["animation"] = {{{"tileid", 0}, {"duration", 100}}, {{"tileid", 1}, {"duration", 250}}};
+  Write("scenes/tilesets/test.tsj", tileset);
+  auto roots = Build(Map({TileObject(1, 1, 64, 128)}));
+  const std::vector<std::pair<std::string, int>> frames = {{"tiles/grass", 100}, {"tiles/flower", 250}};
+  int animated = 0;
+  for (const DrawnTile& tile : TilesOf(Root(roots, "Ground"))) {
+    if (tile.sprite == "tiles/flower") continue;
+    EXPECT_EQ(tile.frames, frames);
+    ++animated;
+  }
+  EXPECT_EQ(animated, 10) << "every grass tile";
+  auto* picture = Root(roots, "Marker 1")->FindChild("Picture")->GetComponent<TileChunk>();
+  EXPECT_EQ(TileOf(*picture, 0, {0, 0, 0}).frames, frames);
+
+  const std::pair<json, const char*> broken[] = {
+      {{{{"tileid", 9}, {"duration", 100}}}, "frame tile 9 is not an image of the tileset"},
+      {{{{"tileid", 1}, {"duration", 0}}}, "\"duration\" must be a whole number from 1"},
+  };
+  for (const auto& [animation, expected] : broken) {
+    tileset["tiles"][0]["animation"] = animation;
+    Write("scenes/tilesets/test.tsj", tileset);
+    std::string error = BuildError(Map(json::array()));
+    EXPECT_NE(error.find("tile 0, animation"), std::string::npos) << error;
+    EXPECT_NE(error.find(expected), std::string::npos) << error;
+  }
 }
 
 TEST_F(TiledMapTest, WhatTheGameCannotShowAsTiledDoesIsRefusedSayingWhatToDo) {

@@ -60,33 +60,56 @@ class TileChunk : public lp::Component {
   std::vector<lp::SpriteRef> sprites;
   std::vector<int> tiles;
   std::vector<lp::Vector2> positions;
+  std::vector<int> animations;
   int sortingOrder = 0;
+  lp::Color color;
   void Reflect(lp::FieldVisitor& v) override {
     v.Field("sprites", sprites);
     v.Field("tiles", tiles);
     v.Field("positions", positions);
+    v.Field("animations", animations);
     v.Field("sortingOrder", sortingOrder);
+    v.Field("color", color);
   }
 };
 
 // A drawn tile as the chunks of a layer hold it.
 struct DrawnTile {
-  std::string sprite;
+  std::string sprite;    // the first frame's, for an animated tile
   lp::Vector3 position;  // in the layer's space
   int flips;
   int sortingOrder;
+  std::vector<std::pair<std::string, int>> frames;  // an animated tile's sprites and milliseconds
+  lp::Color color;
 };
+
+// The frames of animation `index` of a chunk.
+inline std::vector<std::pair<std::string, int>> FramesOf(const TileChunk& chunk, int index) {
+  size_t at = 0;
+  for (int k = 0; k < index; ++k) at += 1 + 2 * static_cast<size_t>(chunk.animations[at]);
+  std::vector<std::pair<std::string, int>> frames;
+  for (int f = 0; f < chunk.animations[at]; ++f)
+    frames.push_back({chunk.sprites[static_cast<size_t>(chunk.animations[at + 1 + 2 * f])].name,
+                      chunk.animations[at + 2 + 2 * f]});
+  return frames;
+}
+
+inline DrawnTile TileOf(const TileChunk& chunk, size_t i, lp::Vector3 origin) {
+  lp::Vector3 at = origin + lp::Vector3{chunk.positions[i].x, chunk.positions[i].y, 0};
+  int entry = chunk.tiles[i];
+  int index = lp::TileEntry::SpriteIndex(entry);
+  DrawnTile tile{"", at, entry & (lp::TileEntry::kFlipX | lp::TileEntry::kFlipY | lp::TileEntry::kFlipDiagonal),
+                 chunk.sortingOrder, {}, chunk.color};
+  if (entry & lp::TileEntry::kAnimated) tile.frames = FramesOf(chunk, index);
+  tile.sprite = tile.frames.empty() ? chunk.sprites[static_cast<size_t>(index)].name : tile.frames.front().first;
+  return tile;
+}
 
 inline std::vector<DrawnTile> TilesOf(const lp::GameObject* layer) {
   std::vector<DrawnTile> out;
   for (const auto& child : layer->children())
     if (auto* chunk = child->GetComponent<TileChunk>())
-      for (size_t i = 0; i < chunk->tiles.size(); ++i) {
-        lp::Vector3 at = child->transform()->localPosition() + lp::Vector3{chunk->positions[i].x, chunk->positions[i].y, 0};
-        int entry = chunk->tiles[i];
-        out.push_back({chunk->sprites[static_cast<size_t>(lp::TileEntry::SpriteIndex(entry))].name, at,
-                       entry & (lp::TileEntry::kFlipX | lp::TileEntry::kFlipY), chunk->sortingOrder});
-      }
+      for (size_t i = 0; i < chunk->tiles.size(); ++i) out.push_back(TileOf(*chunk, i, child->transform()->localPosition()));
   return out;
 }
 

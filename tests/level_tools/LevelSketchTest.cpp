@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "support/GameProcess.h"
+#include "support/TemporaryFolder.h"
 #include "tools/levellint/LevelLint.h"
 #include "tools/levelsketch/LevelSketch.h"
 
@@ -98,6 +99,36 @@ TEST(LevelSketchTest, ASketchBecomesAMapThatLoadsAndPassesTheLint) {
   EXPECT_EQ(placed[""], (std::vector<std::pair<double, double>>{{20.5 * 64, 10 * 64}})) << "the camera stop, two tiles before the flag";
   EXPECT_EQ(flagProperties[0]["name"], "fixCameraPos");
   EXPECT_EQ(placed["bottomShredder"].size(), 1u);
+}
+
+// An image layer of a map as the game reads it: which strip, how it scrolls.
+struct StripLayer {
+  std::string name;
+  double parallax;
+  bool repeats;
+  bool operator==(const StripLayer&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const StripLayer& s) {
+    return out << s.name << " at " << s.parallax << (s.repeats ? ", repeating" : "");
+  }
+};
+
+TEST(LevelSketchTest, TheLooksSkyStaysInTheViewBehindTheStripsItHas) {
+  lp::testing::TemporaryFolder source;
+  source.Write("scenes/tilesets/dusk.tsj", R"({"tiles": []})");
+  for (const char* strip : {"near", "sky", "far"}) source.Write(std::string("assets/sprites/bg/dusk/") + strip + ".svg", "<svg/>");
+  std::filesystem::path mapPath = source / "levels/dusk.tmj";
+  std::filesystem::create_directories(mapPath.parent_path());
+  json map = LevelSketch::ToMap("look dusk\ngrid\n....\n....\n....\n", "dusk.txt", mapPath, source.path());
+
+  std::vector<StripLayer> seen;
+  for (const json& layer : map["layers"]) {
+    if (layer["type"] != "imagelayer") continue;
+    seen.push_back({layer["name"], layer["parallaxx"], layer.value("repeatx", false)});
+    EXPECT_TRUE(std::filesystem::exists(mapPath.parent_path() / layer["image"].get<std::string>())) << layer["image"];
+    EXPECT_EQ(layer["offsety"], 3 * 64 - 720) << layer["name"] << " sits on the map's bottom";
+  }
+  // No middle strip: the look has none.
+  EXPECT_EQ(seen, (std::vector<StripLayer>{{"sky", 0.0, false}, {"far", 0.25, true}, {"near", 0.8, true}}));
 }
 
 TEST(LevelSketchTest, ASketchThatCannotBeAMapNamesTheLine) {

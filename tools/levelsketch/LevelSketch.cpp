@@ -197,18 +197,28 @@ class Sketch {
             {"opacity", 1}, {"visible", true}, {"objects", objects}};
   }
 
-  // The look's far, middle and near strips, where it has them, sitting on the map's bottom.
+  // The look's sky, which stays in the view, then its far, middle and near strips, each
+  // where the look has it, all sitting on the map's bottom.
   json Strips() const {
-    const std::pair<const char*, double> strips[] = {{"far", 0.25}, {"middle", 0.5}, {"near", 0.8}};
+    struct Strip {
+      const char* name;
+      double parallax;
+      bool repeats;
+    };
+    const Strip strips[] = {{"sky", 0.0, false}, {"far", 0.25, true}, {"middle", 0.5, true}, {"near", 0.8, true}};
     json layers = json::array();
-    for (const auto& [name, parallax] : strips) {
-      fs::path image = sourceDir_ / "assets" / "sprites" / "bg" / look_ / (std::string(name) + ".svg");
+    for (const Strip& strip : strips) {
+      fs::path image = sourceDir_ / "assets" / "sprites" / "bg" / look_ / (std::string(strip.name) + ".svg");
       if (!fs::exists(image)) continue;
-      layers.push_back({{"type", "imagelayer"}, {"name", std::string(name)}, {"image", Relative(image)},
-                        {"imagewidth", 1280}, {"imageheight", 720}, {"offsetx", 0},
-                        {"offsety", Height() * kTilePx - 720}, {"parallaxx", parallax}, {"repeatx", true},
-                        {"opacity", 1}, {"visible", true}, {"x", 0}, {"y", 0},
-                        {"properties", {Property("repeatx", "bool", true)}}});
+      json layer = {{"type", "imagelayer"}, {"name", std::string(strip.name)}, {"image", Relative(image)},
+                    {"imagewidth", 1280}, {"imageheight", 720}, {"offsetx", 0},
+                    {"offsety", Height() * kTilePx - 720}, {"parallaxx", strip.parallax},
+                    {"opacity", 1}, {"visible", true}, {"x", 0}, {"y", 0}};
+      if (strip.repeats) {
+        layer["repeatx"] = true;
+        layer["properties"] = {Property("repeatx", "bool", true)};
+      }
+      layers.push_back(layer);
     }
     return layers;
   }

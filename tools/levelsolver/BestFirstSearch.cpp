@@ -13,9 +13,9 @@
 namespace leapling::tools {
 
 namespace {
-// A coin is worth this many units of progress when every coin is wanted: enough to turn
-// back or jump up for one, not enough to stay behind for ever.
-constexpr double kCoinWorth = 12;
+// When every coin is wanted, a state with more of them comes first whatever its place: a
+// coin left behind is lost for good (the view never scrolls back).
+constexpr double kCoinWorth = 1000;
 
 struct Link {
   int parent;

@@ -20,8 +20,9 @@
 namespace leapling::tools {
 
 namespace {
-// A node that hears nothing for this long takes its coordinator for dead and ends.
-constexpr int kIdleMs = 120000;
+// A waiting node looks this often whether the search that made it is still there, and
+// ends when it is not (a node may wait for a long time in a long search).
+constexpr int kLookMs = 1000;
 constexpr int kReportWaitMs = 60000;
 
 static_assert(sizeof(NodeState) < PIPE_BUF, "a report is written to the shared pipe at once");
@@ -38,8 +39,8 @@ void WriteAll(int fd, const std::string& text) {
   }
 }
 
-// The next line from `fd`, or false after kIdleMs of silence or at its end.
-bool ReadLine(int fd, std::string& buffer, std::string& line) {
+// The next line from `fd`, or false at its end or once process `owner` has gone.
+bool ReadLine(int fd, std::string& buffer, std::string& line, pid_t owner) {
   for (;;) {
     size_t end = buffer.find('\n');
     if (end != std::string::npos) {
@@ -48,7 +49,12 @@ bool ReadLine(int fd, std::string& buffer, std::string& line) {
       return true;
     }
     pollfd p{fd, POLLIN, 0};
-    if (poll(&p, 1, kIdleMs) <= 0) return false;
+    int ready = poll(&p, 1, kLookMs);
+    if (ready < 0 && errno != EINTR) return false;
+    if (ready <= 0) {
+      if (kill(owner, 0) != 0 && errno == ESRCH) return false;
+      continue;
+    }
     char chunk[512];
     ssize_t n = read(fd, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
@@ -79,6 +85,9 @@ SearchNodes::SearchNodes(LevelSession& session, Segment::Held held) {
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the solver's FIFOs");
   folder_ = pattern;
   if (pipe(results_) != 0) throw std::runtime_error("cannot make the solver's report pipe");
+  // A node that ended (it crashed) must not end the search with it when it is written to.
+  signal(SIGPIPE, SIG_IGN);
+  owner_ = static_cast<int>(getpid());
   int id = nextId_++;
   if (mkfifo(FifoOf(id).c_str(), 0600) != 0) throw std::runtime_error("cannot make a FIFO in " + folder_);
   pid_t pid = fork();
@@ -159,7 +168,7 @@ void SearchNodes::ServeAsNode(LevelSession& session, int id, Segment::Held held)
   int commands = open(FifoOf(id).c_str(), O_RDWR);
   Report(session, id);
   std::string buffer, line;
-  while (commands >= 0 && ReadLine(commands, buffer, line)) {
+  while (commands >= 0 && ReadLine(commands, buffer, line, static_cast<pid_t>(owner_))) {
     std::istringstream words(line);
     std::string verb;
     int child = 0;

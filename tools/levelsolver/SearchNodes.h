@@ -4,7 +4,8 @@
 // a node forks; the copy plays the segment, reports the state it reached and waits in
 // turn. So a search tries each segment from where it left off instead of replaying the
 // level from its start. Nodes report on one pipe; commands go to each node's own FIFO.
-// Linux only (fork, mkfifo); every node left is killed by its pid at the end.
+// Linux only (fork, mkfifo); every node left is killed by its pid at the end, and a node
+// whose search has ended without that ends by itself.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -54,6 +55,7 @@ class SearchNodes {
   void Report(LevelSession& session, int id) const;
 
   std::string folder_;
+  int owner_ = 0;  // the searching process, whose nodes end when it does
   int results_[2] = {-1, -1};
   int nextId_ = 0;
   std::map<int, int> commandFds_;  // node id -> the write end of its FIFO
