@@ -33,7 +33,7 @@ GameSoundManager& LevelLookup::Sounds(const lp::World& world) {
 }
 
 GameManager& LevelLookup::Store(const lp::World& world) {
-  if (GameManager::instance) return *GameManager::instance;
+  if (GameManager* live = GameManager::InstanceIn(world)) return *live;
   lp::GameObject* object = world.Find("GameManager");
   GameManager* store = object ? object->GetComponent<GameManager>() : nullptr;
   assert(store && "every scene has the progress store on the object GameManager");

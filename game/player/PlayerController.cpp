@@ -146,7 +146,8 @@ void PlayerController::Awake() {
   lp::GameObject* sounds = w.Find("GameSoundManager");
   gameSoundManager = sounds ? sounds->GetComponent<GameSoundManager>() : nullptr;
   lp::GameObject* store = w.Find("GameManager");
-  gameManager = GameManager::instance ? GameManager::instance : store ? store->GetComponent<GameManager>() : nullptr;
+  gameManager = GameManager::InstanceIn(w);
+  if (!gameManager && store) gameManager = store->GetComponent<GameManager>();
   mainCam = lp::Camera::MainIn(w);
   lp::GameObject* picture = gameObject()->FindChild("Sprite");
   effects_ = picture ? picture->GetComponent<lp::Animator>() : nullptr;
