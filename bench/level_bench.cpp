@@ -187,8 +187,8 @@ void PrintRatios() {
 
   bench::PrintRatio("level1-frame/pyramid-step", level1Frame);
   bench::PrintRatio("busy-frame/pyramid-step", busyFrame);
-  // Both against the pyramid in the same run: the game's process-wide services (music,
-  // progress) belong to the level that made them, so two levels never run at once.
+  // Both against the pyramid in the same run: the input the scripts feed and the store
+  // the levels write are the process's own, so two levels never run at once.
   bench::PrintRatio("long-map-frame/level1-frame", longMapFrame / level1Frame);
   bench::PrintRatio("drawn-frame/pyramid-step", drawnFrame);
   bench::PrintRatio("first-drawn-frame/pyramid-step", firstFrame);

@@ -3,6 +3,7 @@
 // with the program itself.
 //
 //   --all-coins        win only with every coin of the level taken (three stars)
+//   --shoot            tap shoot in every step (for levels the big hero has to fire through)
 //   --out FILE         write the script there (default: standard output)
 //   --frontier N       living states kept at most (default 256)
 //   --segment FRAMES   frames of one step (default 24)
@@ -39,7 +40,7 @@ struct Command {
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: levelsolver LEVEL [--all-coins] [--out FILE] [--frontier N] [--segment FRAMES] "
+  std::fprintf(stderr, "usage: levelsolver LEVEL [--all-coins] [--shoot] [--out FILE] [--frontier N] [--segment FRAMES] "
                        "[--max-frames N] [--program PATH]\n");
   return 2;
 }
@@ -49,6 +50,7 @@ bool Parse(int argc, char** argv, Command& c) {
     std::string arg = argv[i];
     auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
     if (arg == "--all-coins") c.search.allCoins = true;
+    else if (arg == "--shoot") c.search.shoot = true;
     else if (arg == "--out") c.out = value();
     else if (arg == "--frontier") c.search.frontier = std::atoi(value().c_str());
     else if (arg == "--segment") c.search.segmentFrames = std::atoi(value().c_str());
