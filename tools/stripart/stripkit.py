@@ -7,8 +7,13 @@ an edge is written a second time one strip width to the other side (`Strip.wrapp
 """
 import math
 import os
+import re
 
 W, H = 1280, 720
+# Where the top of a level's ground crosses a strip: the strips' bottom is on the map's
+# bottom, and the ground is its two lowest rows, 128 units, with the view 48 units short
+# of the map's 768. Seen down a pit, whatever a strip has below this line stands in the pit.
+GROUND = 592
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BG = os.path.join(ROOT, "assets", "sprites", "bg")
 
@@ -28,6 +33,16 @@ class Strip:
     def __init__(self, look, name, what):
         self.look, self.name, self.what = look, name, what
         self.defs, self.body = [], []
+        self.haze = None
+
+    def recede(self, haze, start=GROUND - 72, end=GROUND + 40, amount=0.8):
+        """From `start` down to `end` (units) every colour of the strip fades `amount` of
+        the way towards `haze` (the look's air at the ground's height) and stays so below:
+        where the strip crosses the ground line it is dim, hazy and low in contrast, so
+        that nothing seen down a pit reads as footing or as a hazard. It only recolours,
+        so what the strip costs a frame stays the same. Colours given as gradients are
+        left as they are."""
+        self.haze = (haze, start, end, amount)
 
     def add(self, element):
         self.body.append("  " + element)
@@ -56,14 +71,56 @@ class Strip:
         head = '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n' % (W, H, W, H)
         label = "" if self.name == "sky" else ", %s strip" % self.name
         head += "  <!-- %s look%s: %s -->\n" % (self.look, label, self.what)
-        defs = "  <defs>\n%s\n  </defs>\n" % "\n".join(self.defs) if self.defs else ""
-        return head + defs + "\n".join(self.body) + "\n</svg>\n"
+        body, defs = self.body, list(self.defs)
+        if self.haze:
+            body, receding = receded(body, *self.haze)
+            defs += receding
+        defs = "  <defs>\n%s\n  </defs>\n" % "\n".join(defs) if defs else ""
+        return head + defs + "\n".join(body) + "\n</svg>\n"
 
     def write(self):
         folder = os.path.join(BG, self.look)
         os.makedirs(folder, exist_ok=True)
         with open(os.path.join(folder, self.name + ".svg"), "w") as f:
             f.write(self.text())
+
+
+def mix(colour, other, amount):
+    """`colour` moved `amount` (0..1) of the way towards `other`, both #rrggbb."""
+    a, b = (tuple(int(c[i:i + 2], 16) for i in (1, 3, 5)) for c in (colour, other))
+    return "#%02x%02x%02x" % tuple(round(x + (y - x) * amount) for x, y in zip(a, b))
+
+
+PAINT = re.compile(r'\b(fill|stroke)="(#[0-9a-fA-F]{6})"')
+SHIFT = re.compile(r'<g transform="translate\([-\d.]+[ ,]+([-\d.]+)\)')
+
+
+def receded(body, haze, start, end, amount):
+    """The elements of `body` with every plain colour painted as a gradient from itself at
+    `start` to itself mixed with `haze` at `end`, and the gradients' definitions. Gradient
+    coordinates are those of the element, so inside a group moved down by `translate` the
+    gradient is moved up as much (a group's small tilt is left out). Translucent elements
+    keep their colour."""
+    defs, made, lines, shift = [], set(), [], 0.0
+    for line in body:
+        moved = SHIFT.search(line)
+        if moved:
+            shift = float(moved.group(1))
+        elif line.strip() == "</g>":
+            shift = 0.0
+        def paint(match, shift=shift):
+            colour = match.group(2).lower()
+            gid = "recede%s%s" % (colour[1:], ("_" + num(shift).replace("-", "m").replace(".", "p")) if shift else "")
+            if gid not in made:
+                made.add(gid)
+                defs.append('    <linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="0" y1="%s" x2="0" y2="%s">\n'
+                            '      <stop offset="0" stop-color="%s"/>\n      <stop offset="1" stop-color="%s"/>\n'
+                            '    </linearGradient>' % (gid, num(start - shift), num(end - shift), colour,
+                                                      mix(colour, haze, amount)))
+            return '%s="url(#%s)"' % (match.group(1), gid)
+        # The game's reader drops the opacity of a gradient paint: a faint glow would be solid.
+        lines.append(line if "opacity=" in line else PAINT.sub(paint, line))
+    return lines, defs
 
 
 def sky(look, what, stops):

@@ -1,9 +1,9 @@
 """The underground look, in a cave: the dark depths, far walls with stalactites and
-columns, nearer rock with violet crystals grown into it, stalagmites and boulders near by.
+columns, nearer rock with violet crystals grown into it, a low bank of rock near by.
 The rock is violet-grey and darker than the slate-blue ground, so that the ground reads
 as the place to stand; the crystals are large, dull and set in rock, unlike the gems."""
-from shapes import crystal, rock
-from stripkit import H, W, Strip, circle, land, num, polygon, sky, stroke, wave_height, wave_line
+from shapes import crystal
+from stripkit import GROUND, H, W, Strip, circle, land, num, polygon, sky, stroke, wave_height, wave_line
 
 LOOK = "underground"
 FAR = {"fill": "#2a283e", "light": "#34324b", "ink": "#232136"}
@@ -13,6 +13,7 @@ NEAR = ("#2b2739", "#3d3751", "#221e2f", "#16131e")
 
 
 DEPTHS = [(0, "#121119"), (0.55, "#1a1826"), (1, "#221f33")]  # the dark of the cave, top to bottom
+HAZE = "#1e1b2d"  # the cave's dark at the height of the ground
 
 
 def underground_sky():
@@ -120,12 +121,13 @@ def far():
 
 
 def crystals(strip, x, base, size):
-    """A cluster of crystals grown out of a rock, with the faint light they give."""
+    """A cluster of crystals grown out of the cave's floor (it covers their feet), with the
+    faint light they give. No rock under them: a lit slab there would be a ledge at the
+    height of the ground."""
     for r, opacity in [(76, 0.07)]:
         strip.add(circle(x, base - 60 * size, r * size, "#8a7cc8", ' fill-opacity="%s"' % opacity))
     for dx, height, lean, width in [(-34, 90, -22, 18), (30, 100, 20, 19), (0, 150, 4, 24)]:
         crystal(strip, x + dx * size, base, height * size, lean * size, CRYSTAL, width=width * size)
-    rock(strip, x, base + 18, 170 * size, 44 * size, MIDDLE, flat_top=True)
 
 
 def middle():
@@ -138,24 +140,27 @@ def middle():
     floor_waves = [(2, 14, 0.2), (5, 9, 1.7), (6, 5, 3.0)]
     ground = lambda x: wave_height(x, 556, floor_waves)
     for x, size in [(300, 1.0), (960, 0.8)]:
-        strip.wrapped(x, 110 * size, lambda x, size=size: crystals(strip, x, ground(x) + 4, size))
-    fill = strip.vertical_gradient("midRock", 520, H, [(0, MIDDLE[0]), (1, "#2e2a40")])
-    land(strip, wave_line(556, floor_waves), fill, MIDDLE[3], highlight=MIDDLE[1], highlight_opacity=0.7)
+        strip.wrapped(x, 110 * size, lambda x, size=size: crystals(strip, x, ground(x) + 26, size))
+    land(strip, wave_line(556, floor_waves), MIDDLE[0], MIDDLE[3], highlight=MIDDLE[1], highlight_opacity=0.5)
     for x, height, width in [(60, 120, 62), (560, 160, 70), (700, 90, 48), (1180, 140, 64)]:
         strip.wrapped(x, width / 2, lambda x, height=height, width=width: stalagmite(
-            strip, x, ground(x) + 8, height, width, MIDDLE))
+            strip, x, ground(x) + 8, height, width, MIDDLE, blunt=0.3))
+    # The floor crosses the ground line: there it fades into the dark.
+    strip.recede(HAZE, amount=0.7)
     return strip
 
 
 def near():
-    strip = Strip(LOOK, "near", "dark stalagmites and boulders rising from below; tiles left to right")
-    # Everything goes on below the view: seen down a pit, nothing stands on a floor there.
-    for x, width, height in [(120, 150, 170), (640, 190, 184), (1010, 130, 160)]:
-        strip.wrapped(x, width / 2 + 4, lambda x, width=width, height=height: rock(strip, x, 740, width, height, NEAR))
-    for x, height, width, lean in [(40, 170, 100, 6), (260, 144, 84, -8), (470, 200, 110, 10), (820, 156, 90, -6),
-                                   (1160, 184, 104, 8)]:
+    strip = Strip(LOOK, "near", "a dark bank of rock below the ground, low worn stumps of stalagmites; tiles left to right")
+    # Only seen down a pit, and nothing there may look like a boulder to land on or a spike
+    # that hurts: a low bank well under the ground line, worn stumps far shorter than the
+    # hero, all of it fading into the dark.
+    bank = [(2, 12, 0.6), (3, 8, 2.2), (7, 4, 1.3)]
+    for x, height, width, lean in [(180, 44, 150, 4), (560, 36, 170, -6), (930, 48, 140, 5)]:
         strip.wrapped(x, width / 2 + 10, lambda x, height=height, width=width, lean=lean: stalagmite(
-            strip, x, 700, height, width, NEAR, lean, blunt=0.4))
+            strip, x, wave_height(x, GROUND + 70, bank) + 10, height, width, NEAR, lean, blunt=0.5))
+    land(strip, wave_line(GROUND + 70, bank), NEAR[0], NEAR[3])
+    strip.recede(HAZE, amount=0.75)
     return strip
 
 
