@@ -1,9 +1,9 @@
 """The castle look, inside its stone halls: the dark beyond, a back wall of great arches,
-pillars with small wall lamps and faded banners, fallen stones and broken columns near by.
+pillars with small wall lamps and faded banners, fallen stones and broken columns low near by.
 No flame stands where the hero runs: fire in a castle is a thing that hurts."""
 import math
 
-from stripkit import H, W, Strip, circle, num, polygon, sky, stroke
+from stripkit import GROUND, H, W, Strip, circle, num, polygon, sky, stroke
 
 LOOK = "castle"
 ARCH_SPACING, ARCH_RADIUS, ARCH_SPRING = 320, 100, 360  # the far wall's arches, in units
@@ -15,6 +15,7 @@ RUBBLE = ("#4a4458", "#625b74", "#3a3448", "#262032")
 
 
 HALLS = [(0, "#1c1728"), (0.6, "#2a2238"), (1, "#3a3048")]  # the dark beyond the arches, top to bottom
+HAZE = "#2c2639"  # the gloom at the foot of the walls, where the ground crosses the strips
 
 
 def castle_sky():
@@ -148,12 +149,13 @@ def sconce(strip, x, y):
 def pillar(strip, x, width):
     fill, light, shade, ink = PILLAR
     half = width / 2
-    strip.add('<rect x="%s" y="-10" width="%s" height="560" fill="%s"/>' % (num(x - half), num(width), fill))
-    strip.add('<rect x="%s" y="-10" width="%s" height="560" fill="%s"/>' % (num(x + half * 0.35), num(half * 0.65), shade))
-    strip.add('<rect x="%s" y="-10" width="%s" height="560" fill="%s"/>' % (num(x - half + 8), num(8), light))
-    strip.add('<path d="M%s -10 L%s 550 M%s -10 L%s 550" fill="none"%s/>'
-              % (num(x - half), num(x - half), num(x + half), num(x + half), stroke(ink, 3)))
-    for y, grow, height in [(150, 8, 22), (528, 10, 30), (556, 18, 70)]:
+    # The shaft goes on below the view with no foot: a plinth at the ground's height
+    # would be a step to stand on, seen down a pit.
+    for left, across, colour in [(x - half, width, fill), (x + half * 0.35, half * 0.65, shade), (x - half + 8, 8, light)]:
+        strip.add('<rect x="%s" y="-10" width="%s" height="%d" fill="%s"/>' % (num(left), num(across), H + 20, colour))
+    strip.add('<path d="M%s -10 L%s %d M%s -10 L%s %d" fill="none"%s/>'
+              % (num(x - half), num(x - half), H + 10, num(x + half), num(x + half), H + 10, stroke(ink, 3)))
+    for y, grow, height in [(150, 8, 22)]:
         strip.add('<rect x="%s" y="%s" width="%s" height="%s" rx="4" fill="%s"%s/>'
                   % (num(x - half - grow), y, num(width + 2 * grow), height, fill, stroke(ink, 3)))
         strip.add('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>'
@@ -195,6 +197,7 @@ def middle():
         pillar(strip, x, 76)
     for x, length in [(320, 230), (960, 200)]:
         banner(strip, x, 60, 76, length)
+    strip.recede(HAZE, amount=0.6)
     return strip
 
 
@@ -213,7 +216,7 @@ def block(strip, x, base, width, height, tilt, colours):
 
 
 def stump(strip, x, base, width, height, colours):
-    """What is left of a column: a fluted drum with a jagged broken top, on a square foot."""
+    """What is left of a column: a fluted drum with a jagged broken top, rising from below `base`."""
     fill, light, shade, ink = colours
     w = width / 2
     top = base - height
@@ -229,9 +232,6 @@ def stump(strip, x, base, width, height, colours):
     strip.add('<path d="M%s %s L%s %s" fill="none" stroke="%s" stroke-width="4" stroke-linecap="round"/>'
               % (num(x - w * 0.8), num(top + 24), num(x - w * 0.8), num(base - 6), light))
     strip.add(polygon(body, "none", stroke(ink, 3)))
-    strip.add('<rect x="%s" y="%s" width="%s" height="%s" rx="4" fill="%s"%s/>'
-              % (num(x - w - 14), num(base - 22), num(width + 28), 40, fill, stroke(ink, 3)))
-    strip.add('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>' % (num(x - w - 8), num(base - 17), num(width + 16), 4, light))
 
 
 def heap(strip, x, top, width):
@@ -244,17 +244,20 @@ def heap(strip, x, top, width):
 
 
 def near():
-    strip = Strip(LOOK, "near", "fallen stones and broken columns rising from below; tiles left to right")
-    # Everything goes on below the view: seen down a pit, nothing stands on a floor there.
+    strip = Strip(LOOK, "near", "fallen stones and broken columns low in the gloom below the ground; tiles left to right")
+    # Only seen down a pit, and nothing there may look like a block to land on: the heaps,
+    # the stones on them and the stumps of columns all lie under the ground line, fading
+    # into the gloom, and everything goes on below the view.
     for x, width in [(120, 300), (520, 260), (1090, 320)]:
-        strip.wrapped(x, width / 2, lambda x, width=width: heap(strip, x, 604, width))
-    for x, width, height in [(210, 64, 214), (860, 72, 164)]:
-        strip.wrapped(x, width / 2 + 16, lambda x, width=width, height=height: stump(strip, x, 704, width, height, RUBBLE))
-    stones = [(90, 640, 96, 60, -6), (150, 612, 60, 40, 8), (480, 644, 110, 64, 4), (560, 626, 70, 44, -10),
-              (520, 590, 58, 38, 6), (1000, 642, 100, 58, -4), (1080, 630, 64, 42, 12), (1200, 646, 90, 56, 3)]
+        strip.wrapped(x, width / 2, lambda x, width=width: heap(strip, x, GROUND + 56, width))
+    for x, width, height in [(210, 64, 90), (860, 72, 70)]:
+        strip.wrapped(x, width / 2 + 16, lambda x, width=width, height=height: stump(strip, x, H, width, height, RUBBLE))
+    stones = [(90, 690, 96, 50, -6), (150, 666, 60, 34, 8), (480, 694, 110, 54, 4), (560, 676, 70, 38, -10),
+              (1000, 692, 100, 50, -4), (1080, 680, 64, 36, 12), (1200, 696, 90, 48, 3)]
     for x, base, width, height, tilt in stones:
         strip.wrapped(x, width / 2 + 12, lambda x, base=base, width=width, height=height, tilt=tilt: block(
             strip, x, base, width, height, tilt, RUBBLE))
+    strip.recede(HAZE, amount=0.75)
     return strip
 
 
