@@ -1,16 +1,17 @@
 """The volcanic look: a smoky sky lit red from below, far volcanoes with glowing craters
 and lava running down them, nearer crags of dark rock with burnt trees and faint cracks
-of fire, dark boulders near by. The only bright lava is far away: near the playfield the
+of fire, a low bank of rubble and burnt stumps near by. The only bright lava is far away: near the playfield the
 fire is faint, so that nothing behind the level looks like lava that hurts."""
-from shapes import mountain_faces, rock
-from stripkit import H, W, Strip, circle, land, num, peak_line, polygon, sky, stroke, wave_height, wave_line
+from shapes import mountain_faces
+from stripkit import GROUND, H, W, Strip, circle, land, num, peak_line, polygon, sky, stroke, wave_height, wave_line
 
 LOOK = "volcanic"
 FAR = {"fill": "#4f2c33", "shade": "#442630", "light": "#6a3a3c", "ink": "#3c2129"}
 LAVA, LAVA_CORE = "#e8702e", "#ffb45a"
 CRAG = {"fill": "#3b2a30", "shade": "#31222a", "light": "#533a3e", "ink": "#261a20"}
 TREE = "#241619"
-NEAR = ("#30232a", "#463339", "#261a20", "#150d11")
+NEAR = ("#30232a", "#150d11")  # the bank: fill, outline
+HAZE = "#3a2128"  # the smoke at the height of the ground
 
 
 def volcanic_sky():
@@ -118,18 +119,21 @@ def middle():
     strip.add('<path d="M%s" fill="none"%s/>' % (" L".join("%s %s" % (num(x), num(y)) for x, y in line),
                                                    stroke(CRAG["ink"], 3)))
     floor = wave_line(572, [(3, 10, 1.3), (4, 7, 0.2), (8, 4, 2.2)])
-    fill = strip.vertical_gradient("cragFoot", 540, H, [(0, CRAG["fill"]), (1, "#2c1f25")])
-    land(strip, floor, fill, CRAG["ink"], highlight=CRAG["light"], highlight_opacity=0.7)
+    land(strip, floor, CRAG["fill"], CRAG["ink"], highlight=CRAG["light"], highlight_opacity=0.5)
+    # The foot of the crags crosses the ground line: there it fades into the smoke.
+    strip.recede(HAZE, amount=0.6)
     return strip
 
 
 def near():
-    strip = Strip(LOOK, "near", "dark boulders and burnt stumps rising from below; tiles left to right")
-    # Everything goes on below the view: seen down a pit, nothing stands on a floor there.
-    for x, width, height in [(90, 170, 180), (420, 130, 162), (700, 200, 190), (1040, 150, 170)]:
-        strip.wrapped(x, width / 2 + 4, lambda x, width=width, height=height: rock(strip, x, 740, width, height, NEAR))
-    for x, height in [(260, 200), (880, 180)]:
-        strip.wrapped(x, 50, lambda x, height=height: burnt_tree(strip, x, 730, height, 6))
+    strip = Strip(LOOK, "near", "a low bank of rubble under the ground with burnt stumps; tiles left to right")
+    # Only seen down a pit, and nothing there may look like a boulder to land on: a low
+    # bank well under the ground line and the stumps of burnt trees, fading into the smoke.
+    bank = [(2, 10, 2.0), (3, 7, 0.4), (6, 4, 1.7)]
+    for x, height in [(260, 90), (880, 76)]:
+        strip.wrapped(x, 50, lambda x, height=height: burnt_tree(strip, x, wave_height(x, GROUND + 64, bank) + 6, height, 6))
+    land(strip, wave_line(GROUND + 64, bank), NEAR[0], NEAR[1])
+    strip.recede(HAZE, amount=0.75)
     return strip
 
 
