@@ -1,14 +1,14 @@
 """The desert look: a hazy sky with a pale sun, rose mesas far away, dunes with tall
-cacti, and barrel cacti, prickly pears and sandstone near by."""
-from shapes import bush, rock
-from stripkit import H, Strip, circle, land, num, polygon, sky, stroke, wave_line
+cacti, and dry scrub and prickly pears low near by."""
+from shapes import bush
+from stripkit import Strip, circle, land, num, polygon, sky, stroke, wave_line
 
 LOOK = "desert"
 MESA = {"fill": "#e6b79c", "light": "#f3d3bd", "shade": "#d6a486", "band": "#dcab90", "ink": "#c08c74"}
 CACTUS = ("#6fae68", "#a2d690", "#4f8c50", "#34603c")
 NEAR_CACTUS = ("#5a9e58", "#8fcc80", "#3f7c44", "#24492c")
-SANDSTONE = ("#d8ad7c", "#f0cfa0", "#b48656", "#6e4a2a")
 SCRUB = ("#a9a35a", "#cfc98a", "#86803e", "#4f4a22")
+HAZE = "#f1d3a4"  # the hazy sand of the dunes at the height of the ground
 
 
 def desert_sky():
@@ -96,36 +96,11 @@ def middle():
              (760, 140, [(-1, 0.45, 40), (1, 0.62, 28)]), (1100, 104, [(-1, 0.5, 30)])]
     for x, height, arms in cacti:
         strip.wrapped(x, 60, lambda x, height=height, arms=arms: saguaro(strip, x, ground(x) + 16, height, CACTUS, arms))
-    fill = strip.vertical_gradient("midSand", 470, H, [(0, "#ecc08e"), (1, "#d69c68")])
-    land(strip, dunes, fill, "#b98a5a", highlight="#fbe2bc")
-    for x, width, height in [(300, 56, 26), (930, 70, 30)]:
-        strip.wrapped(x, width, lambda x, width=width, height=height: rock(
-            strip, x, ground(x) + 12, width, height, ("#e2b98c", "#f6dcb8", "#c49468", "#9c7048")))
+    # No stones on the dunes: a lit round stone just above the ground line reads as one
+    # to step on. Down a pit the dunes fade into the haze.
+    land(strip, dunes, "#e6b482", "#b98a5a", highlight="#fbe2bc")
+    strip.recede(HAZE, amount=0.55)
     return strip
-
-
-def barrel(strip, x, base, size, colours, flower):
-    """A round barrel cactus with ribs and a flower on top."""
-    fill, light, shade, ink = colours
-    w, h = 34 * size, 46 * size
-    body = ('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%%s"%%s/>' % (num(x), num(base - h * 0.6), num(w), num(h)))
-    strip.add(body % (fill, ""))
-    strip.add('<path d="M%s %s A%s %s 0 0 1 %s %s L%s %s Z" fill="%s"/>'
-              % (num(x + w * 0.2), num(base - h * 1.58), num(w), num(h), num(x + w), num(base - h * 0.6),
-                 num(x + w * 0.35), num(base - h * 0.6), shade))
-    for dx in (-0.5, 0, 0.5):
-        strip.add('<path d="M%s %s Q%s %s %s %s" fill="none" stroke="%s" stroke-width="2.5" stroke-linecap="round"/>'
-                  % (num(x + dx * w * 0.6), num(base - h * 1.5), num(x + dx * w * 1.4), num(base - h * 0.6),
-                     num(x + dx * w * 0.7), num(base + h * 0.2), ink))
-    strip.add('<path d="M%s %s Q%s %s %s %s" fill="none" stroke="%s" stroke-width="3" stroke-linecap="round"/>'
-              % (num(x - w * 0.62), num(base - h * 1.1), num(x - w * 0.85), num(base - h * 0.7), num(x - w * 0.7),
-                 num(base - h * 0.3), light))
-    strip.add(body % ("none", stroke(ink, 3)))
-    for angle in range(0, 360, 72):
-        import math
-        px, py = x + 7 * size * math.cos(math.radians(angle)), base - h * 1.58 + 7 * size * math.sin(math.radians(angle))
-        strip.add(circle(px, py, 6 * size, flower, stroke(ink, 2)))
-    strip.add(circle(x, base - h * 1.58, 4 * size, "#ffe68c"))
 
 
 def prickly_pear(strip, x, base, size, colours):
@@ -147,15 +122,15 @@ def prickly_pear(strip, x, base, size, colours):
 
 
 def near():
-    strip = Strip(LOOK, "near", "dry scrub, barrel cacti, prickly pears and stones rising from below; tiles left to right")
+    strip = Strip(LOOK, "near", "dry scrub and prickly pears low below the ground; tiles left to right")
+    # Only seen down a pit, and nothing there may look like a stone to land on or a spiny
+    # thing that hurts: no stones or barrel cacti, the scrub and the pads lie under the
+    # ground line, and all of it fades into the haze.
     for x, size in [(80, 0.85), (700, 1.0), (1020, 0.8)]:
-        strip.wrapped(x, 100 * size, lambda x, size=size: bush(strip, x, 700, size, SCRUB))
-    for x, width, height in [(250, 90, 40), (780, 70, 34)]:
-        strip.wrapped(x, width / 2 + 4, lambda x, width=width, height=height: rock(strip, x, 728, width, height, SANDSTONE))
-    for x, size in [(330, 1.1), (880, 0.9)]:
-        strip.wrapped(x, 80 * size, lambda x, size=size: prickly_pear(strip, x, 740, size, NEAR_CACTUS))
-    for x, size, flower in [(170, 0.9, "#ff9fc0"), (560, 1.1, "#ffd86b"), (1180, 1.0, "#ff9fc0")]:
-        strip.wrapped(x, 40 * size, lambda x, size=size, flower=flower: barrel(strip, x, 716, size, NEAR_CACTUS, flower))
+        strip.wrapped(x, 100 * size, lambda x, size=size: bush(strip, x, 736, size, SCRUB))
+    for x, size in [(330, 1.0), (880, 0.85)]:
+        strip.wrapped(x, 80 * size, lambda x, size=size: prickly_pear(strip, x, 770, size, NEAR_CACTUS))
+    strip.recede(HAZE, amount=0.7)
     return strip
 
 

@@ -3,7 +3,7 @@ columns, nearer rock with violet crystals grown into it, a low bank of rock near
 The rock is violet-grey and darker than the slate-blue ground, so that the ground reads
 as the place to stand; the crystals are large, dull and set in rock, unlike the gems."""
 from shapes import crystal
-from stripkit import GROUND, H, W, Strip, circle, land, num, polygon, sky, stroke, wave_height, wave_line
+from stripkit import GROUND, H, W, Strip, circle, land, num, sky, stroke, wave_height, wave_line
 
 LOOK = "underground"
 FAR = {"fill": "#2a283e", "light": "#34324b", "ink": "#232136"}

@@ -3,7 +3,7 @@ and lava running down them, nearer crags of dark rock with burnt trees and faint
 of fire, a low bank of rubble and burnt stumps near by. The only bright lava is far away: near the playfield the
 fire is faint, so that nothing behind the level looks like lava that hurts."""
 from shapes import mountain_faces
-from stripkit import GROUND, H, W, Strip, circle, land, num, peak_line, polygon, sky, stroke, wave_height, wave_line
+from stripkit import GROUND, Strip, circle, land, num, peak_line, sky, stroke, wave_height, wave_line
 
 LOOK = "volcanic"
 FAR = {"fill": "#4f2c33", "shade": "#442630", "light": "#6a3a3c", "ink": "#3c2129"}
