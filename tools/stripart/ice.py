@@ -7,6 +7,7 @@ LOOK = "ice"
 PINE = ("#6aae9c", "#9ad4c0", "#4f9485", "#3a6e66")
 NEAR_PINE = ("#4d9484", "#7cc0aa", "#367566", "#1f4a46")
 SNOW, SNOW_SHADE = "#f4fbff", "#d3e6f3"
+HAZE = "#dcebf6"  # the cold haze over the snow at the height of the ground
 
 
 def ice_sky():
@@ -66,21 +67,24 @@ def middle():
     for x, height, width in crags:
         base = heights[min(heights, key=lambda h: abs(h - x))]
         strip.wrapped(x, width, lambda x, base=base, height=height, width=width: crag(strip, x, base + 30, height, width))
-    fill = strip.vertical_gradient("midSnow", 460, 720, [(0, "#eaf4fb"), (1, "#c4dbec")])
-    land(strip, hills, fill, "#6f93b3", highlight="#ffffff")
+    land(strip, hills, "#e2eff9", "#6f93b3", highlight="#ffffff")
     trees = [(60, 120), (115, 84), (250, 100), (610, 130), (680, 92), (840, 110), (1180, 124), (1235, 88)]
     for x, height in trees:
         base = heights[min(heights, key=lambda h: abs(h - x))] + 14
         strip.wrapped(x, height * 0.4, lambda x, base=base, height=height: pine(strip, x, base, height, PINE, SNOW))
+    strip.recede(HAZE, amount=0.55)
     return strip
 
 
 def near():
-    strip = Strip(LOOK, "near", "snow-laden bushes and a tall pine now and then; tiles left to right")
+    strip = Strip(LOOK, "near", "snow-laden bushes low below the ground and a tall pine now and then; tiles left to right")
+    # Seen down a pit, a white-topped bush is a heap of snow to land on: the bushes lie
+    # under the ground line and, like the foot of the pines, fade into the cold haze.
     for x in (380, 1020):
         strip.wrapped(x, 80, lambda x: pine(strip, x, 740, 240, NEAR_PINE, SNOW))
     for x, size in [(120, 0.9), (620, 1.05), (820, 0.75), (1200, 0.85)]:
-        strip.wrapped(x, 100 * size, lambda x, size=size: bush(strip, x, 690, size, NEAR_PINE, SNOW))
+        strip.wrapped(x, 100 * size, lambda x, size=size: bush(strip, x, 744, size, NEAR_PINE, SNOW))
+    strip.recede(HAZE, amount=0.7)
     return strip
 
 
