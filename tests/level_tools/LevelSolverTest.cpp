@@ -119,5 +119,61 @@ TEST(LevelSolverTest, AWinWithoutEveryCoinIsNoWinWhenEveryCoinIsWanted) {
   EXPECT_EQ(found.last.coins, 0);
 }
 
+TEST(LevelSolverTest, AStateIsInANewCellWhenThePlaceTheCoinsTheFormOrTheStarDiffer) {
+  NodeState small;
+  small.x = 40.1f;
+  small.y = 2.f;
+  small.coins = 3;
+  struct Case {
+    const char* what;
+    void (*change)(NodeState&);
+    bool sameCell;
+  };
+  const Case cases[] = {
+      {"a step within half a unit", [](NodeState& s) { s.x += 0.2f; }, true},
+      {"half a unit on", [](NodeState& s) { s.x += 0.5f; }, false},
+      {"half a unit up", [](NodeState& s) { s.y += 0.5f; }, false},
+      {"one more coin", [](NodeState& s) { ++s.coins; }, false},
+      {"grown", [](NodeState& s) { s.form = static_cast<int>(PlayerController::PlayerStates::Super); }, false},
+      {"with the star", [](NodeState& s) { s.invincible = true; }, false},
+  };
+  for (const Case& c : cases) {
+    NodeState other = small;
+    c.change(other);
+    EXPECT_EQ(BestFirstSearch::CellOf(other) == BestFirstSearch::CellOf(small), c.sameCell) << c.what;
+  }
+}
+
+TEST(LevelSolverTest, AnOpeningScriptIsPlayedToTheFrameAfterItsLastEvent) {
+  testing::GameProcess process;
+  std::string path = SmallLevel(process, {"...H.........R....M.F...", "########################"});
+  LevelSession session(path);
+  lp::InputScript opening = lp::InputScript::Parse("150 press right\n200 release right\n", "opening");
+  EXPECT_EQ(LevelPrelude::PlayScript(session, opening), opening.events());
+  EXPECT_EQ(session.frame(), 201u);
+  EXPECT_GT(session.hero().transform()->position().x, 5) << "the hero ran right";
+}
+
+TEST(LevelSolverTest, AnOpeningScriptThatLeavesAKeyHeldOrEndsBeforePlayIsRefused) {
+  testing::GameProcess process;
+  std::string path = SmallLevel(process, {"...H.........R....M.F...", "########################"});
+  const struct {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"150 press right\n160 press jump\n170 release jump\n", "leaves a key held"},
+      {"5 press right\n6 release right\n", "not in play"},
+  };
+  for (const auto& c : cases) {
+    LevelSession session(path);
+    try {
+      LevelPrelude::PlayScript(session, lp::InputScript::Parse(c.script, "opening"));
+      ADD_FAILURE() << c.script << " was taken";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace leapling::tools

@@ -34,11 +34,14 @@ bool Alive(const NodeState& state) {
   return !state.dying && state.y >= 0 && state.gameState == static_cast<int>(LevelManager::GameStates::InGame);
 }
 
-using Cell = std::tuple<int, int, int>;
-Cell CellOf(const NodeState& state) {
-  return {static_cast<int>(std::floor(state.x * 2)), static_cast<int>(std::floor(state.y * 2)), state.coins};
-}
 }  // namespace
+
+BestFirstSearch::Cell BestFirstSearch::CellOf(const NodeState& state) {
+  // A hero who grew or holds the star can go where he could not without: a place first
+  // reached small must not hide the same place reached big.
+  return {static_cast<int>(std::floor(state.x * 2)), static_cast<int>(std::floor(state.y * 2)), state.coins,
+          state.form, state.invincible};
+}
 
 double BestFirstSearch::Score(const NodeState& state, const SearchOptions& options) {
   // Of two equal states, the earlier.

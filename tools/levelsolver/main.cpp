@@ -8,6 +8,9 @@
 //   --segment FRAMES   frames of one step (default 24)
 //   --max-frames N     give up past this frame (default 36000)
 //   --program PATH     the program that checks the script (default: the build's leapling)
+//   --after SCRIPT     play this script (for the level from a fresh start, nothing held at
+//                      its end) first and search on from where it leaves the hero; for a
+//                      way the search does not find by itself (a detour for the star)
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,14 +36,14 @@ namespace {
 using leapling::tools::Segment;
 
 struct Command {
-  std::string level, out;
+  std::string level, out, after;
   std::string program = std::string(LEAPLING_BINARY_DIR) + "/leapling";
   leapling::tools::SearchOptions search;
 };
 
 int Usage() {
   std::fprintf(stderr, "usage: levelsolver LEVEL [--all-coins] [--out FILE] [--frontier N] [--segment FRAMES] "
-                       "[--max-frames N] [--program PATH]\n");
+                       "[--max-frames N] [--program PATH] [--after SCRIPT]\n");
   return 2;
 }
 
@@ -54,6 +57,7 @@ bool Parse(int argc, char** argv, Command& c) {
     else if (arg == "--segment") c.search.segmentFrames = std::atoi(value().c_str());
     else if (arg == "--max-frames") c.search.maxFrames = std::strtoull(value().c_str(), nullptr, 10);
     else if (arg == "--program") c.program = value();
+    else if (arg == "--after") c.after = value();
     else if (!arg.empty() && arg[0] != '-' && c.level.empty()) c.level = arg;
     else return false;
   }
@@ -89,7 +93,10 @@ int main(int argc, char** argv) {
     leapling::tools::LevelSession session(c.level);
     std::string scene = leapling::tools::LevelSession::SceneFor(c.level);
     lp::InputScript script;
-    for (const lp::ScriptedInput& event : leapling::tools::LevelPrelude::PlayToFirstFrameOfPlay(session)) script.Add(event);
+    std::vector<lp::ScriptedInput> opening =
+        c.after.empty() ? leapling::tools::LevelPrelude::PlayToFirstFrameOfPlay(session)
+                        : leapling::tools::LevelPrelude::PlayScript(session, lp::InputScript::Load(c.after));
+    for (const lp::ScriptedInput& event : opening) script.Add(event);
 
     leapling::tools::SearchResult found;
     uint64_t start = 0;
