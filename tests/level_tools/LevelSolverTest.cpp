@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
+#include <tuple>
 
 #include "game/level/LevelManager.h"
 #include "game/player/PlayerController.h"
@@ -34,6 +35,20 @@ TEST(LevelSolverTest, SegmentsPressAndReleaseOnlyWhatChanges) {
   EXPECT_EQ(Lines(Segment::EventsOf(segments, 100)),
             (std::vector<std::string>{"100 press right", "100 press jump", "108 release jump", "148 release right",
                                       "148 press left", "148 press jump", "151 release jump", "172 release left"}));
+}
+
+TEST(LevelSolverTest, AShootingSegmentTapsShootOnItsFirstFrameAndKeepsItBetweenProcesses) {
+  std::vector<Segment> segments = {{1, 8, 24, true}, {1, 0, 24, true}};
+  EXPECT_EQ(Lines(Segment::EventsOf(segments, 100)),
+            (std::vector<std::string>{"100 press right", "100 press jump", "108 release jump", "100 press shoot",
+                                      "101 release shoot", "124 press shoot", "125 release shoot"}));
+  for (const Segment& sent : {Segment{-1, 3, 24, true}, Segment{0, 0, 12, false}}) {
+    Segment received = Segment::FromText(sent.ToText());
+    EXPECT_EQ(std::tie(received.direction, received.jumpFrames, received.frames, received.shoot),
+              std::tie(sent.direction, sent.jumpFrames, sent.frames, sent.shoot))
+        << sent.ToText();
+  }
+  for (const Segment& choice : Segment::Choices(24, true)) EXPECT_TRUE(choice.shoot) << choice.ToText();
 }
 
 // A small level: `rows` above a floor, with a coin, a reborn point, the camera stop and the flag.

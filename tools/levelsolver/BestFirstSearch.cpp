@@ -34,9 +34,11 @@ bool Alive(const NodeState& state) {
   return !state.dying && state.y >= 0 && state.gameState == static_cast<int>(LevelManager::GameStates::InGame);
 }
 
-using Cell = std::tuple<int, int, int>;
+// A big hero and a small one at the same place are not the same state: only one can fire
+// or break bricks.
+using Cell = std::tuple<int, int, int, int>;
 Cell CellOf(const NodeState& state) {
-  return {static_cast<int>(std::floor(state.x * 2)), static_cast<int>(std::floor(state.y * 2)), state.coins};
+  return {static_cast<int>(std::floor(state.x * 2)), static_cast<int>(std::floor(state.y * 2)), state.coins, state.form};
 }
 }  // namespace
 
@@ -52,7 +54,7 @@ SearchResult BestFirstSearch::Run(SearchNodes& nodes, const SearchOptions& optio
   std::vector<NodeState> frontier = {nodes.root()};  // kept sorted, best first
   std::set<Cell> seen = {CellOf(nodes.root())};
   std::map<int, Link> links;
-  const std::vector<Segment> choices = Segment::Choices(options.segmentFrames);
+  const std::vector<Segment> choices = Segment::Choices(options.segmentFrames, options.shoot);
   int roundsWithoutGain = 0;
   while (!frontier.empty() && roundsWithoutGain < options.stallRounds) {
     size_t take = std::min(frontier.size(), static_cast<size_t>(options.expandPerRound));

@@ -3,6 +3,7 @@
 // with the program itself.
 //
 //   --all-coins        win only with every coin of the level taken (three stars)
+//   --shoot            tap shoot in every step (for levels the big hero has to fire through)
 //   --out FILE         write the script there (default: standard output)
 //   --furthest FILE    when no win is found, write there the script of the furthest
 //                      state reached, to watch where the search got stuck
@@ -41,8 +42,8 @@ struct Command {
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: levelsolver LEVEL [--all-coins] [--out FILE] [--furthest FILE] [--frontier N] [--segment FRAMES] "
-                       "[--max-frames N] [--program PATH]\n");
+  std::fprintf(stderr, "usage: levelsolver LEVEL [--all-coins] [--shoot] [--out FILE] [--furthest FILE] [--frontier N] "
+                       "[--segment FRAMES] [--max-frames N] [--program PATH]\n");
   return 2;
 }
 
@@ -51,6 +52,7 @@ bool Parse(int argc, char** argv, Command& c) {
     std::string arg = argv[i];
     auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
     if (arg == "--all-coins") c.search.allCoins = true;
+    else if (arg == "--shoot") c.search.shoot = true;
     else if (arg == "--out") c.out = value();
     else if (arg == "--furthest") c.furthest = value();
     else if (arg == "--frontier") c.search.frontier = std::atoi(value().c_str());
