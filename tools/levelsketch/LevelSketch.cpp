@@ -213,26 +213,20 @@ class Sketch {
 
 json LevelSketch::Strips(const std::string& look, int mapHeightTiles, const fs::path& mapPath,
                          const fs::path& sourceDir) {
-  struct Strip {
-    const char* name;
-    double parallax;
-    bool repeats;
-  };
-  const Strip strips[] = {{"sky", 0.0, false}, {"far", 0.25, true}, {"middle", 0.5, true}, {"near", 0.8, true}};
+  // The sky repeats too, though it stays in the view: the hero moves the camera after the
+  // strips have followed it, and a sky of one piece would leave a gap at the view's right
+  // edge as wide as the camera's last move.
+  const std::pair<const char*, double> strips[] = {{"sky", 0.0}, {"far", 0.25}, {"middle", 0.5}, {"near", 0.8}};
   fs::path mapFolder = fs::absolute(mapPath).parent_path();
   json layers = json::array();
-  for (const Strip& strip : strips) {
-    fs::path image = fs::absolute(sourceDir) / "assets" / "sprites" / "bg" / look / (std::string(strip.name) + ".svg");
+  for (const auto& [name, parallax] : strips) {
+    fs::path image = fs::absolute(sourceDir) / "assets" / "sprites" / "bg" / look / (std::string(name) + ".svg");
     if (!fs::exists(image)) continue;
-    json layer = {{"type", "imagelayer"}, {"name", std::string(strip.name)},
-                  {"image", fs::relative(image, mapFolder).generic_string()}, {"imagewidth", 1280},
-                  {"imageheight", 720}, {"offsetx", 0}, {"offsety", mapHeightTiles * kTilePx - 720},
-                  {"parallaxx", strip.parallax}, {"opacity", 1}, {"visible", true}, {"x", 0}, {"y", 0}};
-    if (strip.repeats) {
-      layer["repeatx"] = true;
-      layer["properties"] = {Property("repeatx", "bool", true)};
-    }
-    layers.push_back(layer);
+    layers.push_back({{"type", "imagelayer"}, {"name", std::string(name)},
+                      {"image", fs::relative(image, mapFolder).generic_string()}, {"imagewidth", 1280},
+                      {"imageheight", 720}, {"offsetx", 0}, {"offsety", mapHeightTiles * kTilePx - 720},
+                      {"parallaxx", parallax}, {"repeatx", true}, {"opacity", 1}, {"visible", true}, {"x", 0},
+                      {"y", 0}, {"properties", {Property("repeatx", "bool", true)}}});
   }
   return layers;
 }

@@ -234,10 +234,22 @@ def stump(strip, x, base, width, height, colours):
     strip.add('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>' % (num(x - w - 8), num(base - 17), num(width + 16), 4, light))
 
 
+def heap(strip, x, top, width):
+    """A heap of rubble from below the view up to `top`, where fallen stones lie."""
+    half = width / 2
+    d = ("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z"
+         % tuple(num(v) for v in (x - half, H + 10, x - half * 0.8, top + 30, x - half * 0.4, top, x, top,
+                                  x + half * 0.4, top, x + half * 0.8, top + 30, x + half, H + 10)))
+    strip.add('<path d="%s" fill="%s"%s/>' % (d, RUBBLE[2], stroke(RUBBLE[3], 3)))
+
+
 def near():
     strip = Strip(LOOK, "near", "fallen stones and broken columns rising from below; tiles left to right")
-    for x, width, height in [(210, 64, 170), (860, 72, 120)]:
-        strip.wrapped(x, width / 2 + 16, lambda x, width=width, height=height: stump(strip, x, 660, width, height, RUBBLE))
+    # Everything goes on below the view: seen down a pit, nothing stands on a floor there.
+    for x, width in [(120, 300), (520, 260), (1090, 320)]:
+        strip.wrapped(x, width / 2, lambda x, width=width: heap(strip, x, 604, width))
+    for x, width, height in [(210, 64, 214), (860, 72, 164)]:
+        strip.wrapped(x, width / 2 + 16, lambda x, width=width, height=height: stump(strip, x, 704, width, height, RUBBLE))
     stones = [(90, 640, 96, 60, -6), (150, 612, 60, 40, 8), (480, 644, 110, 64, 4), (560, 626, 70, 44, -10),
               (520, 590, 58, 38, 6), (1000, 642, 100, 58, -4), (1080, 630, 64, 42, 12), (1200, 646, 90, 56, 3)]
     for x, base, width, height, tilt in stones:

@@ -149,12 +149,13 @@ def middle():
 
 def near():
     strip = Strip(LOOK, "near", "dark stalagmites and boulders rising from below; tiles left to right")
-    for x, width, height in [(120, 150, 70), (640, 190, 84), (1010, 130, 60)]:
-        strip.wrapped(x, width / 2 + 4, lambda x, width=width, height=height: rock(strip, x, 640, width, height, NEAR))
-    for x, height, width, lean in [(40, 130, 100, 6), (260, 104, 84, -8), (470, 160, 110, 10), (820, 116, 90, -6),
-                                   (1160, 144, 104, 8)]:
+    # Everything goes on below the view: seen down a pit, nothing stands on a floor there.
+    for x, width, height in [(120, 150, 170), (640, 190, 184), (1010, 130, 160)]:
+        strip.wrapped(x, width / 2 + 4, lambda x, width=width, height=height: rock(strip, x, 740, width, height, NEAR))
+    for x, height, width, lean in [(40, 170, 100, 6), (260, 144, 84, -8), (470, 200, 110, 10), (820, 156, 90, -6),
+                                   (1160, 184, 104, 8)]:
         strip.wrapped(x, width / 2 + 10, lambda x, height=height, width=width, lean=lean: stalagmite(
-            strip, x, 660, height, width, NEAR, lean, blunt=0.4))
+            strip, x, 700, height, width, NEAR, lean, blunt=0.4))
     return strip
 
 

@@ -125,10 +125,11 @@ def middle():
 
 def near():
     strip = Strip(LOOK, "near", "dark boulders and burnt stumps rising from below; tiles left to right")
-    for x, width, height in [(90, 170, 80), (420, 130, 62), (700, 200, 90), (1040, 150, 70)]:
-        strip.wrapped(x, width / 2 + 4, lambda x, width=width, height=height: rock(strip, x, 640, width, height, NEAR))
-    for x, height in [(260, 120), (880, 100)]:
-        strip.wrapped(x, 50, lambda x, height=height: burnt_tree(strip, x, 650, height, 6))
+    # Everything goes on below the view: seen down a pit, nothing stands on a floor there.
+    for x, width, height in [(90, 170, 180), (420, 130, 162), (700, 200, 190), (1040, 150, 170)]:
+        strip.wrapped(x, width / 2 + 4, lambda x, width=width, height=height: rock(strip, x, 740, width, height, NEAR))
+    for x, height in [(260, 200), (880, 180)]:
+        strip.wrapped(x, 50, lambda x, height=height: burnt_tree(strip, x, 730, height, 6))
     return strip
 
 
