@@ -2,10 +2,17 @@
 // through a small level that takes every coin, which then wins when played from the start.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <tuple>
+
 #include "game/level/LevelManager.h"
 #include "game/player/PlayerController.h"
 #include "support/GameProcess.h"
 #include "support/LevelMap.h"
+#include "support/ProgramRun.h"
 #include "tools/levelkit/LevelSession.h"
 #include "tools/levelsolver/BestFirstSearch.h"
 #include "tools/levelsolver/LevelPrelude.h"
@@ -28,6 +35,20 @@ TEST(LevelSolverTest, SegmentsPressAndReleaseOnlyWhatChanges) {
   EXPECT_EQ(Lines(Segment::EventsOf(segments, 100)),
             (std::vector<std::string>{"100 press right", "100 press jump", "108 release jump", "148 release right",
                                       "148 press left", "148 press jump", "151 release jump", "172 release left"}));
+}
+
+TEST(LevelSolverTest, AShootingSegmentTapsShootOnItsFirstFrameAndKeepsItBetweenProcesses) {
+  std::vector<Segment> segments = {{1, 8, 24, true}, {1, 0, 24, true}};
+  EXPECT_EQ(Lines(Segment::EventsOf(segments, 100)),
+            (std::vector<std::string>{"100 press right", "100 press jump", "108 release jump", "100 press shoot",
+                                      "101 release shoot", "124 press shoot", "125 release shoot"}));
+  for (const Segment& sent : {Segment{-1, 3, 24, true}, Segment{0, 0, 12, false}}) {
+    Segment received = Segment::FromText(sent.ToText());
+    EXPECT_EQ(std::tie(received.direction, received.jumpFrames, received.frames, received.shoot),
+              std::tie(sent.direction, sent.jumpFrames, sent.frames, sent.shoot))
+        << sent.ToText();
+  }
+  for (const Segment& choice : Segment::Choices(24, true)) EXPECT_TRUE(choice.shoot) << choice.ToText();
 }
 
 // A small level: `rows` above a floor, with a coin, a reborn point, the camera stop and the flag.
@@ -173,6 +194,28 @@ TEST(LevelSolverTest, AnOpeningScriptThatLeavesAKeyHeldOrEndsBeforePlayIsRefused
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
   }
+}
+
+TEST(LevelSolverTest, WithoutAWinTheScriptOfTheFurthestStateIsWrittenWhenAsked) {
+  testing::GameProcess process;
+  std::string path = SmallLevel(process, {"......o.....", "............", "............", "............",
+                                          "............", "............", "..H.R..M.F..", "############"});
+  std::string furthest = process.dataFolder() / "furthest.txt";
+  std::string line = std::string(LEAPLING_BINARY_DIR) + "/tools/levelsolver/levelsolver " + path +
+                     " --all-coins --furthest " + furthest + " 2>/dev/null";
+  int status = std::system(line.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1) << "no win with every coin";
+
+  std::ifstream in(furthest);
+  ASSERT_TRUE(in) << "no script at " << furthest;
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str().rfind("# Does not win", 0), 0u) << text.str();
+  // Played, it takes the hero towards the flag, where the search got to.
+  lp::testing::ProgramRun run = lp::testing::ProgramRun::Headless("--map " + path + " --input " + furthest + " --frames 600");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_GT(run.Report()["hero"]["x"].get<double>(), 6.0) << run.out;
 }
 
 }  // namespace

@@ -37,8 +37,9 @@ bool Alive(const NodeState& state) {
 }  // namespace
 
 BestFirstSearch::Cell BestFirstSearch::CellOf(const NodeState& state) {
-  // A hero who grew or holds the star can go where he could not without: a place first
-  // reached small must not hide the same place reached big.
+  // A hero who grew or holds the star can go where he could not without (the big one
+  // fires and breaks bricks): a place first reached small must not hide the same place
+  // reached big.
   return {static_cast<int>(std::floor(state.x * 2)), static_cast<int>(std::floor(state.y * 2)), state.coins,
           state.form, state.invincible};
 }
@@ -55,7 +56,7 @@ SearchResult BestFirstSearch::Run(SearchNodes& nodes, const SearchOptions& optio
   std::vector<NodeState> frontier = {nodes.root()};  // kept sorted, best first
   std::set<Cell> seen = {CellOf(nodes.root())};
   std::map<int, Link> links;
-  const std::vector<Segment> choices = Segment::Choices(options.segmentFrames);
+  const std::vector<Segment> choices = Segment::Choices(options.segmentFrames, options.shoot);
   int roundsWithoutGain = 0;
   while (!frontier.empty() && roundsWithoutGain < options.stallRounds) {
     size_t take = std::min(frontier.size(), static_cast<size_t>(options.expandPerRound));

@@ -28,6 +28,10 @@ std::vector<lp::ScriptedInput> Segment::Events(uint64_t start, Held& held) const
     events.push_back(Event(start, Type::Press, lp::Action::Jump));
     events.push_back(Event(start + static_cast<uint64_t>(jumpFrames), Type::Release, lp::Action::Jump));
   }
+  if (shoot) {
+    events.push_back(Event(start, Type::Press, lp::Action::Shoot));
+    events.push_back(Event(start + 1, Type::Release, lp::Action::Shoot));
+  }
   held.direction = direction;
   return events;
 }
@@ -43,24 +47,27 @@ std::vector<lp::ScriptedInput> Segment::EventsOf(const std::vector<Segment>& seg
 }
 
 std::string Segment::ToText() const {
-  return std::to_string(direction) + " " + std::to_string(jumpFrames) + " " + std::to_string(frames);
+  return std::to_string(direction) + " " + std::to_string(jumpFrames) + " " + std::to_string(frames) + " " +
+         (shoot ? "1" : "0");
 }
 
 Segment Segment::FromText(const std::string& text) {
   std::istringstream in(text);
   Segment s;
-  if (!(in >> s.direction >> s.jumpFrames >> s.frames) || s.frames <= 0 || s.jumpFrames >= s.frames)
+  int shoot = 0;
+  if (!(in >> s.direction >> s.jumpFrames >> s.frames >> shoot) || s.frames <= 0 || s.jumpFrames >= s.frames)
     throw std::invalid_argument("not a segment: " + text);
+  s.shoot = shoot != 0;
   return s;
 }
 
-std::vector<Segment> Segment::Choices(int frames) {
+std::vector<Segment> Segment::Choices(int frames, bool shoot) {
   // From a tap to the longest jump the hero makes (he rises for some 23 frames).
   const int jumps[] = {0, 3, 8, 14, 22};
   std::vector<Segment> choices;
   for (int direction : {1, 0, -1})
     for (int jump : jumps)
-      if (jump < frames) choices.push_back({direction, jump, frames});
+      if (jump < frames) choices.push_back({direction, jump, frames, shoot});
   return choices;
 }
 

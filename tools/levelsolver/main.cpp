@@ -3,7 +3,10 @@
 // with the program itself.
 //
 //   --all-coins        win only with every coin of the level taken (three stars)
+//   --shoot            tap shoot in every step (for levels the big hero has to fire through)
 //   --out FILE         write the script there (default: standard output)
+//   --furthest FILE    when no win is found, write there the script of the furthest
+//                      state reached, to watch where the search got stuck
 //   --frontier N       living states kept at most (default 256)
 //   --segment FRAMES   frames of one step (default 24)
 //   --max-frames N     give up past this frame (default 36000)
@@ -36,14 +39,14 @@ namespace {
 using leapling::tools::Segment;
 
 struct Command {
-  std::string level, out, after;
+  std::string level, out, furthest, after;
   std::string program = std::string(LEAPLING_BINARY_DIR) + "/leapling";
   leapling::tools::SearchOptions search;
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: levelsolver LEVEL [--all-coins] [--out FILE] [--frontier N] [--segment FRAMES] "
-                       "[--max-frames N] [--program PATH] [--after SCRIPT]\n");
+  std::fprintf(stderr, "usage: levelsolver LEVEL [--all-coins] [--shoot] [--out FILE] [--furthest FILE] [--frontier N] "
+                       "[--segment FRAMES] [--max-frames N] [--program PATH] [--after SCRIPT]\n");
   return 2;
 }
 
@@ -52,7 +55,9 @@ bool Parse(int argc, char** argv, Command& c) {
     std::string arg = argv[i];
     auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
     if (arg == "--all-coins") c.search.allCoins = true;
+    else if (arg == "--shoot") c.search.shoot = true;
     else if (arg == "--out") c.out = value();
+    else if (arg == "--furthest") c.furthest = value();
     else if (arg == "--frontier") c.search.frontier = std::atoi(value().c_str());
     else if (arg == "--segment") c.search.segmentFrames = std::atoi(value().c_str());
     else if (arg == "--max-frames") c.search.maxFrames = std::strtoull(value().c_str(), nullptr, 10);
@@ -108,9 +113,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "levelsolver: %d states tried; %s at x %.2f, frame %llu, %d of %d coins\n", found.statesTried,
                  found.won ? "won" : "no win found; furthest", found.last.x,
                  static_cast<unsigned long long>(found.last.frame), found.last.coins, found.last.coinsInLevel);
-    if (!found.won) return 1;
-
     for (const lp::ScriptedInput& event : Segment::EventsOf(found.segments, start)) script.Add(event);
+    if (!found.won) {
+      if (!c.furthest.empty())
+        std::ofstream(c.furthest) << "# Does not win level " << c.level << ": the furthest state levelsolver reached.\n"
+                                  << script.ToText();
+      return 1;
+    }
     std::string text = "# Wins level " + c.level + (c.search.allCoins ? " with every coin" : "") +
                        " from a fresh store; found by levelsolver.\n" + script.ToText();
     std::string file = c.out;
