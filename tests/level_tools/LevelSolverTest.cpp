@@ -33,10 +33,12 @@ TEST(LevelSolverTest, SegmentsPressAndReleaseOnlyWhatChanges) {
 }
 
 TEST(LevelSolverTest, AShootingSegmentTapsShootOnItsFirstFrameAndKeepsItBetweenProcesses) {
-  std::vector<Segment> segments = {{1, 8, 24, true}, {1, 0, 24, true}};
+  // In the order of their frames, as a script holds them.
+  std::vector<Segment> segments = {{1, 8, 24, true}, {1, 0, 24, true}, {0, 1, 24, true}};
   EXPECT_EQ(Lines(Segment::EventsOf(segments, 100)),
-            (std::vector<std::string>{"100 press right", "100 press jump", "108 release jump", "100 press shoot",
-                                      "101 release shoot", "124 press shoot", "125 release shoot"}));
+            (std::vector<std::string>{"100 press right", "100 press jump", "100 press shoot", "101 release shoot",
+                                      "108 release jump", "124 press shoot", "125 release shoot", "148 release right",
+                                      "148 press jump", "148 press shoot", "149 release shoot", "149 release jump"}));
   for (const Segment& sent : {Segment{-1, 3, 24, true}, Segment{0, 0, 12, false}}) {
     Segment received = Segment::FromText(sent.ToText());
     EXPECT_EQ(std::tie(received.direction, received.jumpFrames, received.frames, received.shoot),

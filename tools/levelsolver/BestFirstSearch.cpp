@@ -35,10 +35,13 @@ bool Alive(const NodeState& state) {
 }
 
 // A big hero and a small one at the same place are not the same state: only one can fire
-// or break bricks.
-using Cell = std::tuple<int, int, int, int>;
-Cell CellOf(const NodeState& state) {
-  return {static_cast<int>(std::floor(state.x * 2)), static_cast<int>(std::floor(state.y * 2)), state.coins, state.form};
+// or break bricks. With `waitFrames`, the same place that much later is not either, so
+// that the hero may stand and wait for a flier to pass.
+using Cell = std::tuple<int, int, int, int, uint64_t>;
+Cell CellOf(const NodeState& state, const SearchOptions& options) {
+  uint64_t when = options.waitFrames > 0 ? state.frame / static_cast<uint64_t>(options.waitFrames) : 0;
+  return {static_cast<int>(std::floor(state.x * 2)), static_cast<int>(std::floor(state.y * 2)), state.coins, state.form,
+          when};
 }
 }  // namespace
 
@@ -52,7 +55,7 @@ SearchResult BestFirstSearch::Run(SearchNodes& nodes, const SearchOptions& optio
   result.last = nodes.root();
   auto better = [&](const NodeState& a, const NodeState& b) { return Score(a, options) > Score(b, options); };
   std::vector<NodeState> frontier = {nodes.root()};  // kept sorted, best first
-  std::set<Cell> seen = {CellOf(nodes.root())};
+  std::set<Cell> seen = {CellOf(nodes.root(), options)};
   std::map<int, Link> links;
   const std::vector<Segment> choices = Segment::Choices(options.segmentFrames, options.shoot);
   int roundsWithoutGain = 0;
@@ -85,7 +88,7 @@ SearchResult BestFirstSearch::Run(SearchNodes& nodes, const SearchOptions& optio
     std::sort(reached.begin(), reached.end(), better);
     bool gained = false;
     for (const NodeState& state : reached) {
-      if (!Alive(state) || !seen.insert(CellOf(state)).second) {
+      if (!Alive(state) || !seen.insert(CellOf(state, options)).second) {
         nodes.Quit(state.id);
         continue;
       }

@@ -24,14 +24,14 @@ std::vector<lp::ScriptedInput> Segment::Events(uint64_t start, Held& held) const
     if (held.direction != 0) events.push_back(Event(start, Type::Release, DirectionAction(held.direction)));
     if (direction != 0) events.push_back(Event(start, Type::Press, DirectionAction(direction)));
   }
-  if (jumpFrames > 0) {
-    events.push_back(Event(start, Type::Press, lp::Action::Jump));
-    events.push_back(Event(start + static_cast<uint64_t>(jumpFrames), Type::Release, lp::Action::Jump));
-  }
+  if (jumpFrames > 0) events.push_back(Event(start, Type::Press, lp::Action::Jump));
   if (shoot) {
     events.push_back(Event(start, Type::Press, lp::Action::Shoot));
     events.push_back(Event(start + 1, Type::Release, lp::Action::Shoot));
   }
+  // Last, since a script's frames never go backwards (a jump is held for a frame at least).
+  if (jumpFrames > 0)
+    events.push_back(Event(start + static_cast<uint64_t>(jumpFrames), Type::Release, lp::Action::Jump));
   held.direction = direction;
   return events;
 }

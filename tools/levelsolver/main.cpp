@@ -4,7 +4,10 @@
 //
 //   --all-coins        win only with every coin of the level taken (three stars)
 //   --shoot            tap shoot in every step (for levels the big hero has to fire through)
-//   --out FILE         write the script there (default: standard output)
+//   --wait FRAMES      let the hero wait: a place reached again FRAMES later is a new state
+//                      (for fliers and spiders that must be let by; 0, the default: no waiting)
+//   --out FILE         write the script there (default: standard output); with no win,
+//                      the furthest run goes to FILE.partial
 //   --frontier N       living states kept at most (default 256)
 //   --segment FRAMES   frames of one step (default 24)
 //   --max-frames N     give up past this frame (default 36000)
@@ -40,7 +43,7 @@ struct Command {
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: levelsolver LEVEL [--all-coins] [--shoot] [--out FILE] [--frontier N] [--segment FRAMES] "
+  std::fprintf(stderr, "usage: levelsolver LEVEL [--all-coins] [--shoot] [--wait FRAMES] [--out FILE] [--frontier N] [--segment FRAMES] "
                        "[--max-frames N] [--program PATH]\n");
   return 2;
 }
@@ -51,6 +54,7 @@ bool Parse(int argc, char** argv, Command& c) {
     auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
     if (arg == "--all-coins") c.search.allCoins = true;
     else if (arg == "--shoot") c.search.shoot = true;
+    else if (arg == "--wait") c.search.waitFrames = std::atoi(value().c_str());
     else if (arg == "--out") c.out = value();
     else if (arg == "--frontier") c.search.frontier = std::atoi(value().c_str());
     else if (arg == "--segment") c.search.segmentFrames = std::atoi(value().c_str());
@@ -59,7 +63,8 @@ bool Parse(int argc, char** argv, Command& c) {
     else if (!arg.empty() && arg[0] != '-' && c.level.empty()) c.level = arg;
     else return false;
   }
-  return !c.level.empty() && c.search.frontier > 0 && c.search.segmentFrames > 1;
+  return !c.level.empty() && c.search.frontier > 0 && c.search.segmentFrames > 1 &&
+         c.search.waitFrames >= 0;
 }
 
 std::string Quoted(const std::string& text) {
@@ -103,9 +108,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "levelsolver: %d states tried; %s at x %.2f, frame %llu, %d of %d coins\n", found.statesTried,
                  found.won ? "won" : "no win found; furthest", found.last.x,
                  static_cast<unsigned long long>(found.last.frame), found.last.coins, found.last.coinsInLevel);
-    if (!found.won) return 1;
-
     for (const lp::ScriptedInput& event : Segment::EventsOf(found.segments, start)) script.Add(event);
+    if (!found.won) {
+      // The furthest run, for the designer to play and look at where it stops.
+      if (!c.out.empty()) {
+        std::ofstream(c.out + ".partial") << "# The furthest levelsolver came in level " + c.level + "; it does not win.\n" +
+                                                 script.ToText();
+        std::fprintf(stderr, "levelsolver: the furthest run is in %s.partial\n", c.out.c_str());
+      }
+      return 1;
+    }
+
     std::string text = "# Wins level " + c.level + (c.search.allCoins ? " with every coin" : "") +
                        " from a fresh store; found by levelsolver.\n" + script.ToText();
     std::string file = c.out;
