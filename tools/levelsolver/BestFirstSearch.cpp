@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "game/level/LevelManager.h"
+#include "game/player/PlayerController.h"
 
 namespace leapling::tools {
 
@@ -16,6 +17,8 @@ namespace {
 // When every coin is wanted, a state with more of them comes first whatever its place: a
 // coin left behind is lost for good (the view never scrolls back).
 constexpr double kCoinWorth = 1000;
+// A big hero is worth some way ahead: he survives a hit, breaks bricks and fires.
+constexpr double kBigWorth = 40;
 
 struct Link {
   int parent;
@@ -35,19 +38,19 @@ bool Alive(const NodeState& state) {
 }
 
 // A big hero and a small one at the same place are not the same state: only one can fire
-// or break bricks. With `waitFrames`, the same place that much later is not either, so
-// that the hero may stand and wait for a flier to pass.
-using Cell = std::tuple<int, int, int, int, uint64_t>;
-Cell CellOf(const NodeState& state, const SearchOptions& options) {
-  uint64_t when = options.waitFrames > 0 ? state.frame / static_cast<uint64_t>(options.waitFrames) : 0;
-  return {static_cast<int>(std::floor(state.x * 2)), static_cast<int>(std::floor(state.y * 2)), state.coins, state.form,
-          when};
+// or break bricks.
+using Cell = std::tuple<int, int, int, int>;
+Cell CellOf(const NodeState& state) {
+  return {static_cast<int>(std::floor(state.x * 2)), static_cast<int>(std::floor(state.y * 2)), state.coins, state.form};
 }
 }  // namespace
 
 double BestFirstSearch::Score(const NodeState& state, const SearchOptions& options) {
   // Of two equal states, the earlier.
-  return state.x + (options.allCoins ? kCoinWorth : 0.5) * state.coins - 1e-4 * static_cast<double>(state.frame);
+  using Form = PlayerController::PlayerStates;
+  Form form = static_cast<Form>(state.form);
+  double big = form == Form::Normal2Super || form == Form::Super ? kBigWorth : 0;
+  return state.x + big + (options.allCoins ? kCoinWorth : 0.5) * state.coins - 1e-4 * static_cast<double>(state.frame);
 }
 
 SearchResult BestFirstSearch::Run(SearchNodes& nodes, const SearchOptions& options) {
@@ -55,7 +58,7 @@ SearchResult BestFirstSearch::Run(SearchNodes& nodes, const SearchOptions& optio
   result.last = nodes.root();
   auto better = [&](const NodeState& a, const NodeState& b) { return Score(a, options) > Score(b, options); };
   std::vector<NodeState> frontier = {nodes.root()};  // kept sorted, best first
-  std::set<Cell> seen = {CellOf(nodes.root(), options)};
+  std::set<Cell> seen = {CellOf(nodes.root())};
   std::map<int, Link> links;
   const std::vector<Segment> choices = Segment::Choices(options.segmentFrames, options.shoot);
   int roundsWithoutGain = 0;
@@ -88,7 +91,7 @@ SearchResult BestFirstSearch::Run(SearchNodes& nodes, const SearchOptions& optio
     std::sort(reached.begin(), reached.end(), better);
     bool gained = false;
     for (const NodeState& state : reached) {
-      if (!Alive(state) || !seen.insert(CellOf(state, options)).second) {
+      if (!Alive(state) || !seen.insert(CellOf(state)).second) {
         nodes.Quit(state.id);
         continue;
       }
@@ -105,9 +108,9 @@ SearchResult BestFirstSearch::Run(SearchNodes& nodes, const SearchOptions& optio
     }
     roundsWithoutGain = gained ? 0 : roundsWithoutGain + 1;
     if (std::getenv("LEVELSOLVER_TRACE"))
-      std::fprintf(stderr, "round: %zu tried, frontier %zu, best x %.2f with %d coins at frame %llu\n", reached.size(),
-                   frontier.size(), result.last.x, result.last.coins,
-                   static_cast<unsigned long long>(result.last.frame));
+      std::fprintf(stderr, "round: %zu tried, frontier %zu, best x %.2f with %d coins at frame %llu, form %d\n",
+                   reached.size(), frontier.size(), result.last.x, result.last.coins,
+                   static_cast<unsigned long long>(result.last.frame), result.last.form);
   }
   for (const NodeState& state : frontier) nodes.Quit(state.id);
   return result;

@@ -36,14 +36,17 @@ std::vector<lp::ScriptedInput> Segment::Events(uint64_t start, Held& held) const
   return events;
 }
 
-std::vector<lp::ScriptedInput> Segment::EventsOf(const std::vector<Segment>& segments, uint64_t start) {
+std::vector<lp::ScriptedInput> Segment::EventsOf(const std::vector<Segment>& segments, uint64_t start, Held held) {
   std::vector<lp::ScriptedInput> events;
-  Held held;
   for (const Segment& segment : segments) {
     for (const lp::ScriptedInput& event : segment.Events(start, held)) events.push_back(event);
     start += static_cast<uint64_t>(segment.frames);
   }
   return events;
+}
+
+std::vector<lp::ScriptedInput> Segment::EventsOf(const std::vector<Segment>& segments, uint64_t start) {
+  return EventsOf(segments, start, Held{});
 }
 
 std::string Segment::ToText() const {

@@ -4,8 +4,8 @@
 //
 //   --all-coins        win only with every coin of the level taken (three stars)
 //   --shoot            tap shoot in every step (for levels the big hero has to fire through)
-//   --wait FRAMES      let the hero wait: a place reached again FRAMES later is a new state
-//                      (for fliers and spiders that must be let by; 0, the default: no waiting)
+//   --prefix SCRIPT    play SCRIPT first (e.g. the way to an item the search would not wait
+//                      for) and search on from where it leaves the hero
 //   --out FILE         write the script there (default: standard output); with no win,
 //                      the furthest run goes to FILE.partial
 //   --frontier N       living states kept at most (default 256)
@@ -37,13 +37,13 @@ namespace {
 using leapling::tools::Segment;
 
 struct Command {
-  std::string level, out;
+  std::string level, out, prefix;
   std::string program = std::string(LEAPLING_BINARY_DIR) + "/leapling";
   leapling::tools::SearchOptions search;
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: levelsolver LEVEL [--all-coins] [--shoot] [--wait FRAMES] [--out FILE] [--frontier N] [--segment FRAMES] "
+  std::fprintf(stderr, "usage: levelsolver LEVEL [--all-coins] [--shoot] [--prefix SCRIPT] [--out FILE] [--frontier N] [--segment FRAMES] "
                        "[--max-frames N] [--program PATH]\n");
   return 2;
 }
@@ -54,8 +54,8 @@ bool Parse(int argc, char** argv, Command& c) {
     auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
     if (arg == "--all-coins") c.search.allCoins = true;
     else if (arg == "--shoot") c.search.shoot = true;
-    else if (arg == "--wait") c.search.waitFrames = std::atoi(value().c_str());
     else if (arg == "--out") c.out = value();
+    else if (arg == "--prefix") c.prefix = value();
     else if (arg == "--frontier") c.search.frontier = std::atoi(value().c_str());
     else if (arg == "--segment") c.search.segmentFrames = std::atoi(value().c_str());
     else if (arg == "--max-frames") c.search.maxFrames = std::strtoull(value().c_str(), nullptr, 10);
@@ -63,8 +63,7 @@ bool Parse(int argc, char** argv, Command& c) {
     else if (!arg.empty() && arg[0] != '-' && c.level.empty()) c.level = arg;
     else return false;
   }
-  return !c.level.empty() && c.search.frontier > 0 && c.search.segmentFrames > 1 &&
-         c.search.waitFrames >= 0;
+  return !c.level.empty() && c.search.frontier > 0 && c.search.segmentFrames > 1;
 }
 
 std::string Quoted(const std::string& text) {
@@ -97,18 +96,23 @@ int main(int argc, char** argv) {
     std::string scene = leapling::tools::LevelSession::SceneFor(c.level);
     lp::InputScript script;
     for (const lp::ScriptedInput& event : leapling::tools::LevelPrelude::PlayToFirstFrameOfPlay(session)) script.Add(event);
+    Segment::Held held;
+    if (!c.prefix.empty())
+      for (const lp::ScriptedInput& event :
+           leapling::tools::LevelPrelude::PlayPrefix(session, lp::InputScript::Load(c.prefix), held.direction))
+        script.Add(event);
 
     leapling::tools::SearchResult found;
     uint64_t start = 0;
     {
-      leapling::tools::SearchNodes nodes(session, Segment::Held{});
+      leapling::tools::SearchNodes nodes(session, held);
       start = nodes.root().frame;
       found = leapling::tools::BestFirstSearch::Run(nodes, c.search);
     }
     std::fprintf(stderr, "levelsolver: %d states tried; %s at x %.2f, frame %llu, %d of %d coins\n", found.statesTried,
                  found.won ? "won" : "no win found; furthest", found.last.x,
                  static_cast<unsigned long long>(found.last.frame), found.last.coins, found.last.coinsInLevel);
-    for (const lp::ScriptedInput& event : Segment::EventsOf(found.segments, start)) script.Add(event);
+    for (const lp::ScriptedInput& event : Segment::EventsOf(found.segments, start, held)) script.Add(event);
     if (!found.won) {
       // The furthest run, for the designer to play and look at where it stops.
       if (!c.out.empty()) {
