@@ -46,7 +46,7 @@ struct Crowd {
       root->AddComponent<SpriteRenderer>();
       root->AddComponent<StepCounter>();
       auto* animator = root->AddComponent<lp::Animator>();
-      animator->controller.name = "samples/Hero";
+      animator->SetController("samples/Hero");
       root->AddChild(std::make_unique<lp::GameObject>("Body"));
       root->AddChild(std::make_unique<lp::GameObject>("Dust"))->SetActive(false);
       world.Adopt(std::move(root));

@@ -17,16 +17,18 @@ T* OnObjectNamed(lp::World& world, const char* name) {
 }  // namespace
 
 GameManager* SceneLookups::Progress(lp::World& world) {
-  return GameManager::instance ? GameManager::instance : OnObjectNamed<GameManager>(world, "GameManager");
+  GameManager* live = GameManager::InstanceIn(world);
+  return live ? live : OnObjectNamed<GameManager>(world, "GameManager");
 }
 
 GameMusicManager* SceneLookups::Music(lp::World& world) {
-  return GameMusicManager::instance ? GameMusicManager::instance
-                                    : OnObjectNamed<GameMusicManager>(world, "GameMusicManager");
+  GameMusicManager* live = GameMusicManager::InstanceIn(world);
+  return live ? live : OnObjectNamed<GameMusicManager>(world, "GameMusicManager");
 }
 
 AdManager* SceneLookups::Ads(lp::World& world) {
-  return AdManager::instance ? AdManager::instance : OnObjectNamed<AdManager>(world, "AdManager");
+  AdManager* live = AdManager::InstanceIn(world);
+  return live ? live : OnObjectNamed<AdManager>(world, "AdManager");
 }
 
 GameSoundManager* SceneLookups::Sounds(lp::World& world) {

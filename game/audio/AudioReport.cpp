@@ -3,6 +3,7 @@
 #include "game/audio/GameMusicManager.h"
 #include "game/audio/GameSoundManager.h"
 #include "platform/app/Report.h"
+#include "platform/core/World.h"
 
 namespace leapling {
 
@@ -13,7 +14,7 @@ nlohmann::json AudioReport::SoundsSection() {
 }
 
 nlohmann::json AudioReport::MusicSection() {
-  const GameMusicManager* music = GameMusicManager::instance;
+  const GameMusicManager* music = GameMusicManager::InstanceIn(*lp::World::Current());
   if (!music) return nullptr;
   const char* theme = music->ThemeName();
   return {{"state", music->state}, {"theme", theme ? nlohmann::json(theme) : nlohmann::json(nullptr)}};

@@ -2,13 +2,16 @@
 
 #include <array>
 
+#include "game/LiveInstance.h"
 #include "platform/audio/MusicPlayer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 
 namespace leapling {
 
-GameMusicManager* GameMusicManager::instance = nullptr;
+GameMusicManager* GameMusicManager::InstanceIn(const lp::World& world) {
+  return LiveInstance<GameMusicManager>::In(world);
+}
 
 namespace {
 
@@ -44,9 +47,7 @@ void GameMusicManager::Reflect(lp::FieldVisitor& v) {
 }
 
 void GameMusicManager::Awake() {
-  if (!instance) {
-    instance = this;
-  } else if (instance != this) {
+  if (!LiveInstance<GameMusicManager>::Claim(*this)) {
     // The live instance keeps the music; this copy must not touch the shared player.
     world()->Destroy(gameObject());
     return;
@@ -58,7 +59,7 @@ void GameMusicManager::Awake() {
 }
 
 void GameMusicManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  LiveInstance<GameMusicManager>::Release(*this);
 }
 
 void GameMusicManager::Update() {

@@ -2,9 +2,9 @@
 // The music player: one looping theme at a time, chosen by a small index, with pause,
 // resume, mute and a fade-out to silence.
 //
-// One live instance for the whole run, on a persistent scene object named
-// "GameMusicManager": the first one created claims `instance`, a later copy (brought by
-// another scene) destroys its own object. The sound itself goes through the world's
+// One live instance for the whole run of a world, on a persistent scene object named
+// "GameMusicManager": the first one created claims it (LiveInstance), a later copy
+// (brought by another scene) destroys its own object. The sound itself goes through the world's
 // lp::MusicPlayer, which keeps playing across scene loads.
 //
 // `state`: 0 stopped or faded to silence, 1 menu theme playing, 2 fading out, 3 level
@@ -31,8 +31,8 @@ class GameMusicManager : public lp::Component {
   static constexpr float kFadePerSecond = 1.5f;
   static constexpr int kThemeCount = 6;
 
-  // The live instance; null before one exists and after it is destroyed.
-  static GameMusicManager* instance;
+  // The live instance of `world`; null before one exists and after it is destroyed.
+  static GameMusicManager* InstanceIn(const lp::World& world);
 
   // The world's music player, taken on creation; it always loops.
   lp::MusicPlayer* audioSource = nullptr;

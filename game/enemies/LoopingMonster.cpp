@@ -21,8 +21,8 @@ void LoopingMonster::StompedByPlayer(lp::Collider2D* /*collider*/) {
 
 void LoopingMonster::Unfreeze() {
   if (!appeared || !LevelInPlay()) return;
-  anim->speed = 1;
-  frozen = false;
+  anim->SetSpeed(1);
+  SetFrozen(false);
   if (isDying) {
     rb2D->SetIsKinematic(false);
     rb2D->SetVelocity(velocityBeforeFreeze);

@@ -35,6 +35,8 @@ class LoopingMonster : public Monster {
 
  protected:
   friend class MarkerPatrol;
+  // The patrol notes arrivals at its markers while frozen too.
+  bool UpdatesWhileFrozen() const override { return true; }
   // What the kind does on arriving at each marker; by default it heads for the other.
   virtual void ReachedPosition1() { targetPosition = Position2; }
   virtual void ReachedPosition2() { targetPosition = Position1; }

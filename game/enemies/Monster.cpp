@@ -64,6 +64,7 @@ void Monster::Initialization() {
   assert(stompLevel && "an enemy object has a child marker StompLevel");
   rb2D->SetVelocity({MoveSpeed, 0});
   Freeze();
+  SetFrozen(frozen);  // also when the data had it frozen already, which Freeze skips
 }
 
 void Monster::Update() {
@@ -100,19 +101,24 @@ void Monster::Freeze() {
   rb2D->SetIsKinematic(true);
   rb2D->SetVelocity(vectorZero.xy());
   gameObject()->SetLayer(kOutOfPlayLayer);
-  anim->speed = 0;
-  frozen = true;
+  anim->SetSpeed(0);
+  SetFrozen(true);
 }
 
 void Monster::UnfreezeOnLayer(int layer) {
   if (!appeared || !LevelInPlay()) return;
-  anim->speed = 1;
-  frozen = false;
+  anim->SetSpeed(1);
+  SetFrozen(false);
   if (!isStomped && !isFading) {
     rb2D->SetIsKinematic(false);
     rb2D->SetVelocity(velocityBeforeFreeze);
   }
   if (!isDying) gameObject()->SetLayer(layer);
+}
+
+void Monster::SetFrozen(bool value) {
+  frozen = value;
+  SetPassesSkipped(kUpdatePass, frozen && !UpdatesWhileFrozen());
 }
 
 }  // namespace leapling

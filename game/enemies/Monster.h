@@ -26,7 +26,10 @@
 //    nothing of theirs.
 //  Update (the per-frame step) runs every frame but acts only while the level is InGame,
 //    and never while `frozen`: a kind's own countdowns must stop while frozen or while
-//    the level is not in play. The base step is a ground walker's: walk at `MoveSpeed`,
+//    the level is not in play. So a frozen enemy leaves the Update pass (a frozen far
+//    enemy costs no visit a frame); a kind whose Update has work while frozen says so by
+//    UpdatesWhileFrozen, and every change of `frozen` goes through SetFrozen. The base
+//    step is a ground walker's: walk at `MoveSpeed`,
 //    DetectSideCollide, turn at the limits when `isSmart`; a flattened enemy counts down
 //    to its fade (DetectFadeWait), a fading one fades (Fading). It may move the enemy's
 //    own objects, set its rigid body and animator, and call the hero's and the level's
@@ -153,6 +156,11 @@ class Monster : public lp::Component {
  protected:
   // The base Unfreeze with the enemy object put back on `layer` when it is alive.
   void UnfreezeOnLayer(int layer);
+  // Sets `frozen`, and takes the enemy out of the Update pass while it is frozen (unless
+  // its kind updates while frozen) or puts it back.
+  void SetFrozen(bool value);
+  // Whether the kind's Update has work while `frozen`; the base's has none.
+  virtual bool UpdatesWhileFrozen() const { return false; }
 
   // Cleared by the kinds that never look for walls ahead (the fliers and swimmers), so
   // that their prefabs need no cast markers.

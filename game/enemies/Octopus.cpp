@@ -17,8 +17,8 @@ void Octopus::Reflect(lp::FieldVisitor& v) {
 
 void Octopus::Unfreeze() {
   if (!appeared || !LevelInPlay()) return;
-  anim->speed = 1;
-  frozen = false;
+  anim->SetSpeed(1);
+  SetFrozen(false);
   if (isDying) {
     rb2D->SetIsKinematic(false);
     return;

@@ -46,7 +46,7 @@ void LevelClock::StartHurryUp() {
 }
 
 void LevelClock::SetHurryUpSpeed(float speed) {
-  if (level_.HurryUpFlashing) level_.HurryUpAnimator->speed = speed;
+  if (level_.HurryUpFlashing) level_.HurryUpAnimator->SetSpeed(speed);
 }
 
 }  // namespace leapling

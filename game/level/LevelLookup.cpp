@@ -17,8 +17,11 @@ LevelManager& LevelLookup::Level(const lp::World& world) {
 }
 
 PlayerController& LevelLookup::Hero(const lp::World& world) {
-  PlayerController* hero = world.FindObjectOfType<PlayerController>();
-  assert(hero && "the object plays in a level scene, which has a hero");
+  // Found once, by the level controller on its creation (before the map's objects,
+  // which the scene builds after the shell), instead of a search of every component
+  // by every object that asks.
+  PlayerController* hero = Level(world).player;
+  assert(hero && "the object plays in a level scene, whose level controller has found the hero");
   return *hero;
 }
 
@@ -30,7 +33,7 @@ GameSoundManager& LevelLookup::Sounds(const lp::World& world) {
 }
 
 GameManager& LevelLookup::Store(const lp::World& world) {
-  if (GameManager::instance) return *GameManager::instance;
+  if (GameManager* live = GameManager::InstanceIn(world)) return *live;
   lp::GameObject* object = world.Find("GameManager");
   GameManager* store = object ? object->GetComponent<GameManager>() : nullptr;
   assert(store && "every scene has the progress store on the object GameManager");

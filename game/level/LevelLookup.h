@@ -1,7 +1,8 @@
 #pragma once
 // How the objects of a level find, on creation, the parts every level scene has: the
-// level controller and the hero as the one component of their class in the scene, the
-// sound-effect player and the progress store by their scene objects' names. The level
+// level controller as the one component of its class in the scene, the hero as the one
+// the level controller found on its creation, the sound-effect player and the progress
+// store by their scene objects' names. The level
 // shell and the map loader guarantee all four, so a missing one is a programmer error.
 namespace lp {
 class World;

@@ -38,6 +38,13 @@ T* ComponentOfObjectNamed(lp::World& world, const char* name) {
   return object ? object->GetComponent<T>() : nullptr;
 }
 
+// The live instance of the world (LiveInstance), else the one on the object of that name.
+template <class T>
+T* LiveOrNamed(lp::World& world, const char* name) {
+  T* live = T::InstanceIn(world);
+  return live ? live : ComponentOfObjectNamed<T>(world, name);
+}
+
 lp::GameObject* CameraChild(lp::Camera& camera, const char* name) {
   lp::GameObject* child = camera.gameObject()->FindChild(name);
   assert(child && "the level shell's main camera has the children Activator, LeftShredder and SweepingShredder");
@@ -97,10 +104,9 @@ void LevelSetUp::FindSceneObjects() {
   l.winningFlag = w.FindObjectOfType<WinningFlag>();
   l.gameSoundManager = ComponentOfObjectNamed<GameSoundManager>(w, "GameSoundManager");
   // The live instances win over the copies this scene brought, which destroy themselves.
-  l.gameManager = GameManager::instance ? GameManager::instance : ComponentOfObjectNamed<GameManager>(w, "GameManager");
-  l.gameMusicManager = GameMusicManager::instance ? GameMusicManager::instance
-                                                  : ComponentOfObjectNamed<GameMusicManager>(w, "GameMusicManager");
-  l.adManager = AdManager::instance ? AdManager::instance : ComponentOfObjectNamed<AdManager>(w, "AdManager");
+  l.gameManager = LiveOrNamed<GameManager>(w, "GameManager");
+  l.gameMusicManager = LiveOrNamed<GameMusicManager>(w, "GameMusicManager");
+  l.adManager = LiveOrNamed<AdManager>(w, "AdManager");
   l.otherDialogsManager = l.otherDialogManagerObject->GetComponent<OtherDialogsManager>();
   l.readyCanvasAnim = l.readyCanvas->GetComponentInChildren<lp::Animator>(true);
   assert(l.audioSource && l.player && l.gameSoundManager && l.gameManager && l.gameMusicManager && l.adManager &&

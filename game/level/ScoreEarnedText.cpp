@@ -25,8 +25,8 @@ void ScoreEarnedText::ShowScore(int score) { scoretext->text = std::to_string(sc
 
 void ScoreEarnedText::Destroyit() { gameObject()->SetActive(false); }
 
-void ScoreEarnedText::Freeze() { anim->speed = 0; }
+void ScoreEarnedText::Freeze() { anim->SetSpeed(0); }
 
-void ScoreEarnedText::Unfreeze() { anim->speed = 1; }
+void ScoreEarnedText::Unfreeze() { anim->SetSpeed(1); }
 
 }  // namespace leapling

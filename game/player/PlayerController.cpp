@@ -146,7 +146,8 @@ void PlayerController::Awake() {
   lp::GameObject* sounds = w.Find("GameSoundManager");
   gameSoundManager = sounds ? sounds->GetComponent<GameSoundManager>() : nullptr;
   lp::GameObject* store = w.Find("GameManager");
-  gameManager = GameManager::instance ? GameManager::instance : store ? store->GetComponent<GameManager>() : nullptr;
+  gameManager = GameManager::InstanceIn(w);
+  if (!gameManager && store) gameManager = store->GetComponent<GameManager>();
   mainCam = lp::Camera::MainIn(w);
   lp::GameObject* picture = gameObject()->FindChild("Sprite");
   effects_ = picture ? picture->GetComponent<lp::Animator>() : nullptr;
@@ -211,8 +212,8 @@ void PlayerController::SetAnimBool(const char* name, bool value) {
 }
 
 void PlayerController::SetAnimSpeed(float speed) {
-  anim->speed = speed;
-  effects_->speed = speed;
+  anim->SetSpeed(speed);
+  effects_->SetSpeed(speed);
 }
 
 }  // namespace leapling

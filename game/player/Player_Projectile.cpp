@@ -105,7 +105,7 @@ void Player_Projectile::Freeze() {
   velocityBeforeFreeze = rb2D->velocity();
   rb2D->SetIsKinematic(true);
   rb2D->SetVelocity(zeroVector2);
-  anim->speed = 0;
+  anim->SetSpeed(0);
   Frozen = true;
 }
 
@@ -116,7 +116,7 @@ void Player_Projectile::Unfreeze() {
     circleCol->SetEnabled(true);
     canCollide = true;
   }
-  anim->speed = 1;
+  anim->SetSpeed(1);
   Frozen = false;
 }
 

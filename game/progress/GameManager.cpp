@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/LiveInstance.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/services/Device.h"
@@ -10,7 +11,7 @@
 
 namespace leapling {
 
-GameManager* GameManager::instance = nullptr;
+GameManager* GameManager::InstanceIn(const lp::World& world) { return LiveInstance<GameManager>::In(world); }
 
 namespace {
 
@@ -56,16 +57,13 @@ void GameManager::Reflect(lp::FieldVisitor& v) {
 void GameManager::Awake() {
   lp::Device::SetLogEnabled(false);
   lp::Device::SetTargetFrameRate(-1);
-  if (!instance)
-    instance = this;
-  else if (instance != this)
-    world()->Destroy(gameObject());
+  if (!LiveInstance<GameManager>::Claim(*this)) world()->Destroy(gameObject());
   world()->DontDestroyOnLoad(gameObject());
   LoadGameData();
 }
 
 void GameManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  LiveInstance<GameManager>::Release(*this);
 }
 
 void GameManager::LoadGameData() {

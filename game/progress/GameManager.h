@@ -2,8 +2,8 @@
 // The player's lasting progress and settings: unlocked levels, best stars per level,
 // gems, the big form carried into the next level, sound on or off, and one-time flags.
 //
-// One live instance for the whole run, on a persistent scene object named
-// "GameManager"; other components find it through `instance` or by that name and read
+// One live instance for the whole run of a world, on a persistent scene object named
+// "GameManager"; other components find it through InstanceIn or by that name and read
 // the fields directly. Every value is also kept under a key of the key-value store
 // (KeyValueStore::Shared()): all keys are read once on creation, and each operation that
 // changes a value writes its key, most of them flushing at once (see the .cpp).
@@ -19,9 +19,9 @@ class GameManager : public lp::Component {
   LP_COMPONENT(GameManager)
 
  public:
-  // The live instance: the first GameManager created; null before one exists and after
-  // it is destroyed.
-  static GameManager* instance;
+  // The live instance of `world`: the first GameManager created there; null before one
+  // exists and after it is destroyed (LiveInstance).
+  static GameManager* InstanceIn(const lp::World& world);
 
   // Playable levels; the level after the last one does not exist.
   static constexpr int levelCount = 60;
@@ -42,7 +42,7 @@ class GameManager : public lp::Component {
   bool viewedTutorial = false;
 
   void Reflect(lp::FieldVisitor& v) override;
-  // Switches engine log output off, resets the frame-rate cap, claims `instance` (or
+  // Switches engine log output off, resets the frame-rate cap, claims the world's live instance (or
   // destroys its own object when another instance lives), survives scene loads and
   // loads the stored values.
   void Awake() override;

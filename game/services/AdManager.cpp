@@ -1,5 +1,6 @@
 #include "game/services/AdManager.h"
 
+#include "game/LiveInstance.h"
 #include "game/progress/GameManager.h"
 #include "game/services/RewardedVideoSchedule.h"
 #include "game/ui/OtherDialogsManager.h"
@@ -8,7 +9,7 @@
 
 namespace leapling {
 
-AdManager* AdManager::instance = nullptr;
+AdManager* AdManager::InstanceIn(const lp::World& world) { return LiveInstance<AdManager>::In(world); }
 
 namespace {
 constexpr const char* kDialogsTag = "OtherDialogsManager";
@@ -34,12 +35,9 @@ void AdManager::Awake() {
   RewardRetryNo = 0;
   RewardReloading = false;
   RewardTimeLeft = 0;
-  if (!instance)
-    instance = this;
-  else if (instance != this)
-    world()->Destroy(gameObject());
+  if (!LiveInstance<AdManager>::Claim(*this)) world()->Destroy(gameObject());
   world()->DontDestroyOnLoad(gameObject());
-  gameManager = GameManager::instance;
+  gameManager = GameManager::InstanceIn(*world());
 }
 
 void AdManager::Start() {
@@ -59,7 +57,7 @@ void AdManager::Update() {
 }
 
 void AdManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  LiveInstance<AdManager>::Release(*this);
   DetachHandlers();
 }
 

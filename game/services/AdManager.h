@@ -4,9 +4,9 @@
 // loads), shows it when a video button asks, and pays 5 gems with the gems-unlocked
 // panel of the current scene when a video has been watched.
 //
-// One live instance for the whole run, on a persistent scene object named "AdManager":
-// the first one created claims `instance`, a later copy destroys its own object and does
-// nothing more. The service's events arrive in the frame loop (game thread).
+// One live instance for the whole run of a world, on a persistent scene object named
+// "AdManager": the first one created claims it (LiveInstance), a later copy destroys its
+// own object and does nothing more. The service's events arrive in the frame loop (game thread).
 #include <memory>
 #include <string>
 
@@ -25,8 +25,8 @@ class AdManager : public lp::Component {
   // Loudness the service gives the videos, 0..1.
   static constexpr float kAdVolume = 0.4f;
 
-  // The live instance; null before one exists and after it is destroyed.
-  static AdManager* instance;
+  // The live instance of `world`; null before one exists and after it is destroyed.
+  static AdManager* InstanceIn(const lp::World& world);
 
   GameManager* gameManager = nullptr;                  // found on creation
   OtherDialogsManager* otherDialogsManager = nullptr;  // the current scene's dialogs, if any
@@ -58,7 +58,7 @@ class AdManager : public lp::Component {
  private:
   void LoadRewardedVideo();
   void DetachHandlers();
-  bool IsLiveInstance() const { return instance == this; }
+  bool IsLiveInstance() const { return InstanceIn(*world()) == this; }
 };
 
 }  // namespace leapling

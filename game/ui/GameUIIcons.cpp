@@ -9,8 +9,8 @@ void GameUIIcons::Reflect(lp::FieldVisitor& v) {
   v.Required("anim", anim);
 }
 
-void GameUIIcons::Freeze() { anim->speed = 0; }
+void GameUIIcons::Freeze() { anim->SetSpeed(0); }
 
-void GameUIIcons::Unfreeze() { anim->speed = 1; }
+void GameUIIcons::Unfreeze() { anim->SetSpeed(1); }
 
 }  // namespace leapling

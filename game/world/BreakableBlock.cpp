@@ -45,7 +45,7 @@ void BreakableBlock::Awake() {
 }
 
 void BreakableBlock::OnEnable() {
-  parentAnim->speed = 1;
+  parentAnim->SetSpeed(1);
   shattered_ = false;
   boxCol->SetEnabled(true);
   std::string still = StillState(world);
@@ -76,12 +76,12 @@ void BreakableBlock::Shatter() {
 }
 
 void BreakableBlock::Freeze() {
-  parentAnim->speed = 0;
+  parentAnim->SetSpeed(0);
   boxCol->SetEnabled(false);
 }
 
 void BreakableBlock::Unfreeze() {
-  parentAnim->speed = 1;
+  parentAnim->SetSpeed(1);
   if (!shattered_) boxCol->SetEnabled(true);
 }
 

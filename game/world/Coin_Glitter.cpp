@@ -13,7 +13,7 @@ void Coin_Glitter::Awake() {
 }
 
 void Coin_Glitter::DestroyIt() { gameObject()->SetActive(false); }
-void Coin_Glitter::Freeze() { anim->speed = 0; }
-void Coin_Glitter::Unfreeze() { anim->speed = 1; }
+void Coin_Glitter::Freeze() { anim->SetSpeed(0); }
+void Coin_Glitter::Unfreeze() { anim->SetSpeed(1); }
 
 }  // namespace leapling

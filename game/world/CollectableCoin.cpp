@@ -31,7 +31,7 @@ void CollectableCoin::Awake() {
 }
 
 void CollectableCoin::OnEnable() {
-  if (levelManager->IsState(LevelManager::GameStates::InGame)) anim->speed = 1;
+  if (levelManager->IsState(LevelManager::GameStates::InGame)) anim->SetSpeed(1);
 }
 
 void CollectableCoin::OnTriggerEnter2D(lp::Collider2D* other) {
@@ -50,7 +50,7 @@ void CollectableCoin::Taken() {
   gameObject()->SetActive(false);
 }
 
-void CollectableCoin::Freeze() { anim->speed = 0; }
-void CollectableCoin::Unfreeze() { anim->speed = 1; }
+void CollectableCoin::Freeze() { anim->SetSpeed(0); }
+void CollectableCoin::Unfreeze() { anim->SetSpeed(1); }
 
 }  // namespace leapling

@@ -35,7 +35,7 @@ void FlyingCoin::SetDestroyTimeLeft() {
   destroyTimeLeft = destroyTime;
 }
 
-void FlyingCoin::Freeze() { anim->speed = 0; }
-void FlyingCoin::Unfreeze() { anim->speed = 1; }
+void FlyingCoin::Freeze() { anim->SetSpeed(0); }
+void FlyingCoin::Unfreeze() { anim->SetSpeed(1); }
 
 }  // namespace leapling

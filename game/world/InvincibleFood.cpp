@@ -52,7 +52,7 @@ void InvincibleFood::OnTriggerEnter2D(lp::Collider2D* other) {
   gameObject()->parent()->SetActive(false);
 }
 
-void InvincibleFood::Freeze() { anim->speed = 0; }
-void InvincibleFood::Unfreeze() { anim->speed = 1; }
+void InvincibleFood::Freeze() { anim->SetSpeed(0); }
+void InvincibleFood::Unfreeze() { anim->SetSpeed(1); }
 
 }  // namespace leapling

@@ -17,10 +17,10 @@ void MovingBGObject::Awake() {
   assert(anim && "a moving decoration is animated");
 }
 
-void MovingBGObject::OnEnable() { anim->speed = 1; }
+void MovingBGObject::OnEnable() { anim->SetSpeed(1); }
 
-void MovingBGObject::Freeze() { anim->speed = 0; }
+void MovingBGObject::Freeze() { anim->SetSpeed(0); }
 
-void MovingBGObject::Unfreeze() { anim->speed = 1; }
+void MovingBGObject::Unfreeze() { anim->SetSpeed(1); }
 
 }  // namespace leapling

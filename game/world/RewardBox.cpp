@@ -70,6 +70,13 @@ void RewardBox::Awake() {
   gameSoundManager = &LevelLookup::Sounds(w);
   if (rewardtype == RewardType::Coin) LevelManager::coinsThisLevel += knocksLeft;
   MakeFlyingCoinPool();
+  SetPassesSkipped(kUpdatePass, !ExpiryTicking());
+}
+
+void RewardBox::StartExpiry() {
+  expiryRunning = true;
+  secondsFromExpiry = ExpiryDuration;
+  SetPassesSkipped(kUpdatePass, !ExpiryTicking());
 }
 
 void RewardBox::MakeFlyingCoinPool() {
@@ -84,7 +91,7 @@ void RewardBox::MakeFlyingCoinPool() {
 
 void RewardBox::OnEnable() {
   boxCol->SetEnabled(true);
-  parentAnim->speed = 1;
+  parentAnim->SetSpeed(1);
   if (IsLiveLook(appearance)) {
     parentAnim->Play(LookState(appearance));
     isHidden = false;
@@ -93,13 +100,14 @@ void RewardBox::OnEnable() {
     parentAnim->Play(LookState(appearance));
     parentAnim->SetBool("isActive", false);
   }
-  parentAnim->speed = 1;
+  parentAnim->SetSpeed(1);
 }
 
 void RewardBox::Update() {
   if (expiryRunning && secondsFromExpiry > 0 && levelMan->IsState(LevelManager::GameStates::InGame) &&
       !player->isTransitionFrozen)
     secondsFromExpiry -= lp::Time::deltaTime();
+  if (!ExpiryTicking()) SetPassesSkipped(kUpdatePass, true);
 }
 
 void RewardBox::OnTriggerEnter2D(lp::Collider2D* other) {
@@ -113,12 +121,12 @@ void RewardBox::OnTriggerEnter2D(lp::Collider2D* other) {
 }
 
 void RewardBox::Freeze() {
-  parentAnim->speed = 0;
+  parentAnim->SetSpeed(0);
   boxCol->SetEnabled(false);
 }
 
 void RewardBox::Unfreeze() {
-  parentAnim->speed = 1;
+  parentAnim->SetSpeed(1);
   boxCol->SetEnabled(true);
 }
 

@@ -79,8 +79,14 @@ class RewardBox : public MovableWorldObject {
   void Freeze() override;
   void Unfreeze() override;
 
+  // The coin box's time starts (the first knock): ExpiryDuration seconds of play.
+  void StartExpiry();
+
  private:
   void MakeFlyingCoinPool();
+  // Update has work only while the coin box's time runs: the box is in the Update pass
+  // only then.
+  bool ExpiryTicking() const { return expiryRunning && secondsFromExpiry > 0; }
 
   RewardBoxKnock knock_{*this};
 };

@@ -53,10 +53,7 @@ void RewardBoxKnock::ReleasePowerUp(const lp::GameObject& powerUp, bool invincib
 
 bool RewardBoxKnock::PayCoin() {
   RewardBox& b = box_;
-  if (!b.expiryRunning) {
-    b.expiryRunning = true;
-    b.secondsFromExpiry = b.ExpiryDuration;
-  }
+  if (!b.expiryRunning) b.StartExpiry();
   SendFlyingCoin();
   b.parentAnim->SetBool("isJump", true);
   b.levelMan->IncreaseScore(b.CoinScoreValue, b.transform()->position());

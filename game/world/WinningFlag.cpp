@@ -37,12 +37,12 @@ void WinningFlag::Update() {
 }
 
 void WinningFlag::Freeze() {
-  anim->speed = 0;
+  anim->SetSpeed(0);
   frozen = true;
 }
 
 void WinningFlag::Unfreeze() {
-  anim->speed = 1;
+  anim->SetSpeed(1);
   frozen = false;
 }
 

@@ -1,5 +1,8 @@
 #include "platform/anim/Animator.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/anim/AnimationLibrary.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/AnimationWarnings.h"
@@ -11,8 +14,8 @@ namespace lp {
 
 void Animator::Reflect(FieldVisitor& v) {
   Component::Reflect(v);
-  v.Field("controller", controller);
-  v.Field("speed", speed);
+  v.Field("controller", controller_);
+  v.Field("speed", speed_);
 }
 
 void Animator::Awake() {
@@ -20,20 +23,41 @@ void Animator::Awake() {
   world()->System<AnimationSystem>().Add(*this);
 }
 
-void Animator::OnDisable() { ResetToDefaults(); }
+void Animator::OnEnable() { world()->System<AnimationSystem>().Enable(*this); }
+
+void Animator::OnDisable() {
+  world()->System<AnimationSystem>().Disable(*this);
+  ResetToDefaults();
+}
 
 void Animator::OnDestroy() {
   if (auto* system = world()->FindSystem<AnimationSystem>()) system->Remove(*this);
 }
 
+void Animator::Wake() {
+  if (rest_ != Rest::None) world()->System<AnimationSystem>().Wake(*this);
+}
+
+void Animator::SetController(const std::string& name) {
+  if (name == controller_.name) return;
+  Wake();
+  controller_.name = name;
+}
+
+void Animator::SetSpeed(float speed) {
+  if (speed == speed_) return;
+  Wake();
+  speed_ = speed;
+}
+
 std::string Animator::Where() const {
-  return "'" + gameObject()->Path() + "' (controller \"" + controller.name + "\")";
+  return "'" + gameObject()->Path() + "' (controller \"" + controller_.name + "\")";
 }
 
 bool Animator::EnsureController() {
-  if (loaded_ && controller.name == loadedName_) return true;
+  if (loaded_ && controller_.name == loadedName_) return true;
   Unload();
-  if (controller.name.empty() || controller.name == failedName_) return false;
+  if (controller_.name.empty() || controller_.name == failedName_) return false;
   return LoadController();
 }
 
@@ -46,14 +70,14 @@ void Animator::Unload() {
 
 bool Animator::LoadController() {
   try {
-    loaded_ = AnimationLibrary::Instance().Controller(controller.name);
+    loaded_ = AnimationLibrary::Instance().Controller(controller_.name);
   } catch (const LoadError& e) {
     // Remembered, so that a broken file is reported once instead of read every frame.
-    failedName_ = controller.name;
+    failedName_ = controller_.name;
     AnimationWarnings::Once(Where() + ": " + e.what());
     return false;
   }
-  loadedName_ = controller.name;
+  loadedName_ = controller_.name;
   failedName_.clear();
   ResetToDefaults();
   return true;
@@ -75,12 +99,18 @@ void Animator::EnterState(int stateIndex) {
 
 void Animator::BindTracks() {
   bindings_.clear();
+  pictures_.clear();
   const AnimationClip* clip = CurrentClip();
   if (!clip) return;
+  bool picturesOnly = true;
   for (size_t i = 0; i < clip->tracks.size(); ++i) {
     std::string problem;
     if (auto binding = TrackBinding::Bind(clip->tracks[i], *gameObject(), problem)) {
       bindings_.push_back(*binding);
+      const Component* written = binding->component();
+      picturesOnly = picturesOnly && written && written->WorldPictureBounds();
+      if (picturesOnly && std::find(pictures_.begin(), pictures_.end(), written) == pictures_.end())
+        pictures_.push_back(written);
       continue;
     }
     AnimationWarnings::Once(Where() + ": " + clip->file + ": track " + std::to_string(i + 1) + " (" +
@@ -96,6 +126,7 @@ void Animator::BindTracks() {
                               (e.path.empty() ? "here" : "of \"" + e.path + "\"") + " answers the event method \"" +
                               e.method + "\"");
   }
+  if (!picturesOnly || bindings_.empty()) pictures_.clear();
 }
 
 GameObject* Animator::EventTarget(const AnimationEvent& event) const {
@@ -109,7 +140,7 @@ const AnimationClip* Animator::CurrentClip() const {
 
 float Animator::ClipRate() const {
   const AnimatorState& state = loaded_->states[state_];
-  float rate = speed * state.speed;
+  float rate = speed_ * state.speed;
   if (state.speedParameter >= 0) rate *= values_[state.speedParameter];
   return rate > 0 ? rate : 0.f;
 }
@@ -131,7 +162,7 @@ bool Animator::TryTransition() {
 
 void Animator::Advance(float dt) {
   if (!EnsureController()) return;
-  if (speed <= 0 || dt <= 0) {
+  if (speed_ <= 0 || dt <= 0) {
     if (poseDirty_) ApplyPose();
     return;
   }
@@ -187,7 +218,9 @@ void Animator::ApplyPose() {
 void Animator::SetParameter(const std::string& name, AnimatorParameter::Type type, float value) {
   if (!EnsureController()) return;
   auto index = loaded_->FindParameter(name);
-  if (index && loaded_->parameters[*index].type == type) values_[*index] = value;
+  if (!index || loaded_->parameters[*index].type != type || values_[*index] == value) return;
+  Wake();
+  values_[*index] = value;
 }
 
 float Animator::GetParameter(const std::string& name, AnimatorParameter::Type type) const {
@@ -213,6 +246,7 @@ void Animator::Play(const std::string& stateName) {
     AnimationWarnings::Once(Where() + ": no state \"" + stateName + "\" to play");
     return;
   }
+  Wake();
   EnterState(*index);
 }
 
@@ -224,9 +258,46 @@ std::string Animator::CurrentStateName() const {
   return loaded_ && state_ >= 0 ? loaded_->states[state_].name : std::string();
 }
 
-double Animator::NormalizedTime() const {
+double Animator::NormalizedTime() {
+  Wake();
   const AnimationClip* clip = CurrentClip();
   return clip ? head_.NormalizedTime(*clip) : 0.0;
+}
+
+bool Animator::AnyTransitionCanHold() const {
+  for (int index : loaded_->TransitionsFrom(state_))
+    if (loaded_->transitions[index].ConditionsHold(values_)) return true;
+  return false;
+}
+
+Animator::Work Animator::WorkLeft() const {
+  if (!loaded_ || poseDirty_) return Work::All;
+  if (speed_ <= 0) return Work::None;
+  const AnimationClip* clip = CurrentClip();
+  if (clip) {
+    bool looping = clip->loop && clip->length > 0;
+    if (!clip->events.empty() || (!looping && !head_.AtEnd(*clip))) return Work::All;
+  }
+  // Parameters change only through the setters, which wake a resting animator, so a
+  // transition that cannot be taken now cannot be taken while it rests.
+  if (AnyTransitionCanHold()) return Work::All;
+  if (!clip) return Work::None;
+  return pictures_.empty() ? Work::All : Work::PicturesOnly;
+}
+
+void Animator::PictureSpan(float& left, float& right) const {
+  left = std::numeric_limits<float>::max();
+  right = std::numeric_limits<float>::lowest();
+  for (const Component* picture : pictures_) {
+    Bounds box = *picture->WorldPictureBounds();
+    left = std::min(left, box.min().x);
+    right = std::max(right, box.max().x);
+  }
+}
+
+void Animator::CatchUp(float dt, uint64_t count) {
+  if (dt <= 0 || count == 0) return;  // such frames leave the animator as it is
+  head_.FastForward(*CurrentClip(), static_cast<double>(dt) * ClipRate(), count);
 }
 
 }  // namespace lp

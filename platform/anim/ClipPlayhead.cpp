@@ -1,7 +1,10 @@
 #include "platform/anim/ClipPlayhead.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+
+#include "platform/core/Math.h"
 
 namespace lp {
 
@@ -36,6 +39,22 @@ void ClipPlayhead::Advance(const AnimationClip& clip, double seconds, std::vecto
   }
   elapsed_ = to;
   atStart_ = false;
+}
+
+void ClipPlayhead::FastForward(const AnimationClip& clip, double seconds, uint64_t times) {
+  assert(clip.events.empty() && "only a clip without events is played ahead in one go");
+  if (times == 0) return;
+  if (seconds > 0 && times > 1) {
+    // Every pass but the last: the sum of the steps as Advance adds them up; a clip that
+    // does not loop stops at its end, where the sum passes it.
+    double to = RepeatedSum(elapsed_, seconds, times - 1);
+    bool looping = clip.loop && clip.length > 0;
+    elapsed_ = looping ? to : std::min(to, static_cast<double>(clip.length));
+    atStart_ = false;
+  }
+  // The last as it comes, which says whether it finished a pass.
+  std::vector<const AnimationEvent*> none;
+  Advance(clip, seconds, none);
 }
 
 void ClipPlayhead::CollectOnce(const AnimationClip& clip, double from, double to,

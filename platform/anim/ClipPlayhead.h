@@ -2,6 +2,7 @@
 // The play head of one clip: how far it has played since its start and which events it
 // passes on each advance. Each event fires once per pass: a looping clip passes it again
 // every loop, a clip that does not loop stops at its end and fires nothing more.
+#include <cstdint>
 #include <vector>
 
 #include "platform/anim/AnimationClip.h"
@@ -15,6 +16,9 @@ class ClipPlayhead {
   // Moves the head `seconds` (>= 0) of clip time forward and appends the events it passed
   // to `passed`, in the order they were reached. Nothing happens for 0 seconds.
   void Advance(const AnimationClip& clip, double seconds, std::vector<const AnimationEvent*>& passed);
+  // The same as `times` calls of Advance by `seconds`, bit for bit, in a few steps, for a
+  // clip without events (the precondition).
+  void FastForward(const AnimationClip& clip, double seconds, uint64_t times);
 
   // Seconds played since the start, not wrapped (a looping clip keeps counting).
   double elapsed() const { return elapsed_; }

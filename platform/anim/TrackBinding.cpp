@@ -37,7 +37,7 @@ std::optional<TrackBinding> TrackBinding::Bind(const AnimationTrack& track, Game
     problem = "no child \"" + target.path + "\"";
     return std::nullopt;
   }
-  if (target.property != TrackProperty::Field) return TrackBinding(track, *object, nullptr);
+  if (target.property != TrackProperty::Field) return TrackBinding(track, *object, nullptr, nullptr);
   Component* component = FindByClassName(*object, target.className);
   if (!component) {
     problem = "no " + target.className + " on \"" + object->Path() + "\"";
@@ -50,7 +50,7 @@ std::optional<TrackBinding> TrackBinding::Bind(const AnimationTrack& track, Game
     problem = target.className + " has no " + FieldKindName(target.fieldKind) + " field \"" + target.fieldName + "\"";
     return std::nullopt;
   }
-  return TrackBinding(track, *object, field->ptr);
+  return TrackBinding(track, *object, component, field->ptr);
 }
 
 void TrackBinding::Apply(float time) const {

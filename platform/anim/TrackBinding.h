@@ -11,6 +11,7 @@
 
 namespace lp {
 
+class Component;
 class GameObject;
 
 class TrackBinding {
@@ -22,15 +23,19 @@ class TrackBinding {
   // Writes the track's value at `time` seconds into the pass. Unchanged values are not
   // written again, so a still pose does not count as moving the transform.
   void Apply(float time) const;
+  // The component whose field the track writes; null for a track of a transform or an
+  // active flag.
+  const Component* component() const { return component_; }
 
  private:
-  TrackBinding(const AnimationTrack& track, GameObject& object, void* field)
-      : track_(&track), object_(&object), field_(field) {}
+  TrackBinding(const AnimationTrack& track, GameObject& object, Component* component, void* field)
+      : track_(&track), object_(&object), component_(component), field_(field) {}
   void ApplyTransform(float time) const;
   void ApplyField(float time) const;
 
   const AnimationTrack* track_;
   GameObject* object_;
+  Component* component_;
   void* field_;  // the component field, for field tracks
 };
 

@@ -20,6 +20,15 @@ void Component::SetHooked(bool hooked) {
   if (World* w = world()) w->NoteHooked(this, hooked);
 }
 
+void Component::SetPassesSkipped(uint8_t passes, bool skipped) {
+  passes &= kFixedUpdatePass | kUpdatePass | kLateUpdatePass;
+  uint8_t now = skipped ? skippedPasses_ | passes : skippedPasses_ & ~passes;
+  if (now == skippedPasses_) return;
+  uint8_t changed = now ^ skippedPasses_;
+  skippedPasses_ = now;
+  if (World* w = world(); w && enabledHooked_ && !destroyed_) w->NoteSkipped(this, changed);
+}
+
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

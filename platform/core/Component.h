@@ -22,6 +22,7 @@
 // loads always take effect at the end of the frame.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -127,6 +128,19 @@ class Component {
   // Whether the class overrides a contact callback (see kContactPass).
   bool HearsContacts() const { return passes_ & kContactPass; }
 
+  // Takes the component out of the frame passes in `passes` (kFixedUpdatePass,
+  // kUpdatePass, kLateUpdatePass) while it has nothing to do in them, or puts it back;
+  // it keeps its place in their order. For a component whose hooks would return at once
+  // in some state (a frozen enemy), so that the state costs no visit a frame. The
+  // contact pass is not affected.
+  void SetPassesSkipped(uint8_t passes, bool skipped);
+  bool PassSkipped(uint8_t pass) const { return skippedPasses_ & pass; }
+
+  // The world box of what the component draws, for a component that draws in the world
+  // (the renderers); nothing for every other, which includes the interface, drawn on the
+  // screen. Engine parts that leave out work far from the view go by it.
+  virtual std::optional<Bounds> WorldPictureBounds() const { return std::nullopt; }
+
  protected:
   // The passes of a class from its hooks as seen from it: a hook still declared by
   // Component itself is not overridden.
@@ -157,6 +171,7 @@ class Component {
   bool destroyed_ = false;
   uint64_t creationIndex_ = 0;
   uint8_t passes_ = kAllPasses;  // FramePasses(), asked once when a world takes it in
+  uint8_t skippedPasses_ = 0;     // SetPassesSkipped
 };
 
 }  // namespace lp

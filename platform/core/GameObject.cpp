@@ -87,6 +87,10 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
   if (newParent == parent_) return;
   for (GameObject* g = newParent; g; g = g->parent_) assert(g != this && "an object cannot be its own ancestor");
   Vector3 worldPos = transform_.position();
+  // The watches below go with the object from its old ancestors to its new ones.
+  uint32_t watches = transform_.watches_;
+  for (GameObject* g = parent_; g && watches; g = g->parent_) g->transform_.watches_ -= watches;
+  for (GameObject* g = newParent; g && watches; g = g->parent_) g->transform_.watches_ += watches;
   std::unique_ptr<GameObject> self;
   if (parent_) {
     self = parent_->DetachChild(this);

@@ -105,4 +105,9 @@ inline bool Approximately(float a, float b) {
 // 1 for zero or more, -1 below zero.
 inline float Sign(float v) { return v >= 0.f ? 1.f : -1.f; }
 
+// `start` with `step` added to it `times` times, one rounded double addition after the
+// other, bit for bit as the loop would give, in a few operations per power of two the
+// sum passes instead of `times` additions. Preconditions: start >= 0, step >= 0.
+double RepeatedSum(double start, double step, uint64_t times);
+
 }  // namespace lp

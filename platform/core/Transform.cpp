@@ -33,6 +33,7 @@ Transform* Transform::Find(const std::string& path) const {
 }
 
 void Transform::NoteChanged() {
+  if (watches_) ReportWatchedMove();
   if (reportedMoved_) return;
   World* world = gameObject_->world();
   if (!world) return;
@@ -40,7 +41,16 @@ void Transform::NoteChanged() {
   world->movedObjects_.push_back(gameObject_);
 }
 
+void Transform::ReportWatchedMove() {
+  if (reportedWatched_) return;
+  World* world = gameObject_->world();
+  if (!world) return;
+  reportedWatched_ = true;
+  world->watchedMoves_.push_back(gameObject_);
+}
+
 void Transform::SetPoseFromSimulation(Vector3 world, const float* rotation) {
+  if (watches_) ReportWatchedMove();
   const Transform* p = parent();
   if (p) {
     Vector2 local = p->InverseTransformPoint(world.xy());

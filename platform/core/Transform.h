@@ -48,13 +48,20 @@ class Transform {
   // above does, and so does a change of parent.
   void NoteChanged();
 
+  // How many pose watches (World::WatchPose) lie on this object or below it.
+  uint32_t watchesAtOrBelow() const { return watches_; }
+
  private:
   friend class World;
+  friend class GameObject;
+  void ReportWatchedMove();
   GameObject* gameObject_;
   Vector3 localPosition_{};
   float localRotation_ = 0;
   Vector3 localScale_{1, 1, 1};
   bool reportedMoved_ = false;  // in the world's list of moved objects
+  uint32_t watches_ = 0;
+  bool reportedWatched_ = false;  // in the world's list of watched moves
 };
 
 }  // namespace lp

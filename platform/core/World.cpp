@@ -1,6 +1,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <limits>
@@ -70,12 +71,22 @@ size_t World::ComponentsInPass(uint8_t pass) const {
 void World::NoteHooked(Component* c, bool hooked) {
   // Only what is enabled in an active object can be visited, so only that is listed.
   if (!c->started_) hooked ? startsDue_.Insert(c) : startsDue_.Erase(c);
-  for (auto [pass, list] : {std::pair{Component::kFixedUpdatePass, &fixedUpdaters_},
-                            std::pair{Component::kUpdatePass, &updaters_},
-                            std::pair{Component::kLateUpdatePass, &lateUpdaters_}}) {
-    if (!(c->passes_ & pass)) continue;
+  for (auto [pass, list] : PassLists()) {
+    if (!(c->passes_ & pass) || (c->skippedPasses_ & pass)) continue;
     hooked ? list->Insert(c) : list->Erase(c);
   }
+}
+
+void World::NoteSkipped(Component* c, uint8_t changedPasses) {
+  for (auto [pass, list] : PassLists()) {
+    if (!(c->passes_ & pass) || !(changedPasses & pass)) continue;
+    (c->skippedPasses_ & pass) ? list->Erase(c) : list->Insert(c);
+  }
+}
+
+std::array<std::pair<uint8_t, ComponentList*>, 3> World::PassLists() {
+  return {std::pair{Component::kFixedUpdatePass, &fixedUpdaters_}, std::pair{Component::kUpdatePass, &updaters_},
+          std::pair{Component::kLateUpdatePass, &lateUpdaters_}};
 }
 
 GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
@@ -349,6 +360,7 @@ void World::Step(float frameDeltaTime) {
   ForEachLiveComponent(updaters_, [](Component* c) { c->Update(); });
   for (auto& s : systems_) s->AfterUpdate(clock_.frameDeltaTime);
   ForEachLiveComponent(lateUpdaters_, [](Component* c) { c->LateUpdate(); });
+  for (auto& s : systems_) s->EndFrame();
   clock_.time += clock_.frameDeltaTime;
   ++clock_.frameCount;
   EndOfFrame();
@@ -426,9 +438,27 @@ void World::TakeMovedObjects(std::vector<GameObject*>& into) {
   for (GameObject* g : into) g->transform_.reportedMoved_ = false;
 }
 
+void World::WatchPose(GameObject* object) {
+  for (GameObject* g = object; g; g = g->parent_) ++g->transform_.watches_;
+}
+
+void World::UnwatchPose(GameObject* object) {
+  for (GameObject* g = object; g; g = g->parent_) {
+    assert(g->transform_.watches_ > 0 && "each UnwatchPose follows a WatchPose of the same object");
+    --g->transform_.watches_;
+  }
+}
+
+void World::TakeWatchedMoves(std::vector<GameObject*>& into) {
+  into.clear();
+  into.swap(watchedMoves_);
+  for (GameObject* g : into) g->transform_.reportedWatched_ = false;
+}
+
 void World::FlushDestroyed() {
   if (destroyedSinceCompaction_ == 0) return;
   std::erase_if(movedObjects_, [](GameObject* g) { return g->destroyed_; });
+  std::erase_if(watchedMoves_, [](GameObject* g) { return g->destroyed_; });
   std::erase_if(components_, [](Component* c) { return c->destroyed_; });
   std::erase_if(roots_, [](auto& g) { return g->destroyed_; });
   for (auto& r : roots_) Prune(r.get());

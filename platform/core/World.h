@@ -3,6 +3,7 @@
 // loop that calls their hooks, the clock, the random source, scene loading and the
 // engine subsystems. Game code reaches the current world through World::Current() and
 // the static helpers at the end of this file.
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -89,8 +90,8 @@ class World {
     onLoadError_ = std::move(handler);
   }
 
-  // The frame: fixed steps, Update, AfterUpdate systems, LateUpdate, then the end of
-  // the frame (destruction, scene load).
+  // The frame: fixed steps, Update, AfterUpdate systems, LateUpdate, EndFrame systems,
+  // then the end of the frame (destruction, scene load).
   void Step(float frameDeltaTime);
   void SendApplicationPause(bool paused);
 
@@ -99,15 +100,36 @@ class World {
   template <class T> T* FindSystem() const;
 
   // How many components a pass (Component::kUpdatePass, ...) looks at now: the enabled
-  // ones of active objects whose class overrides its hook. For tests and diagnostics.
+  // ones of active objects whose class overrides its hook, but for those that skip it
+  // (Component::SetPassesSkipped). For tests and diagnostics.
   size_t ComponentsInPass(uint8_t pass) const;
   // For the engine: components in creation order (null where one was destroyed).
   const std::vector<Component*>& allComponents() const { return components_; }
+  // The creation index (Component::creationIndex) the next component taken in gets.
+  uint64_t nextCreationIndex() const { return nextCreationIndex_; }
   // For the physics layer: replaces `into` with the objects whose transform or parent
   // changed since the last call, each once, in the order they first changed (their
   // descendants moved with them). Hand the same vector back each time, so that no
   // memory is allocated once it has grown.
   void TakeMovedObjects(std::vector<GameObject*>& into);
+
+  // For engine parts that leave an object alone while it stands still. From
+  // WatchPose(object) until the matching UnwatchPose(object), every change of the
+  // object's world pose (a transform setter on it or an ancestor, a change of parent,
+  // the physics' write-back of a body at or above it) puts the object whose own pose
+  // changed in the list that TakeWatchedMoves hands over (replacing `into`, each object
+  // once). Watches count: each WatchPose needs its UnwatchPose, which must come while the
+  // object is still in the world.
+  void WatchPose(GameObject* object);
+  void UnwatchPose(GameObject* object);
+  void TakeWatchedMoves(std::vector<GameObject*>& into);
+
+  // The box of world space the main view shows, or nothing when the world has none.
+  // The drawing layer says how to find it; until then (a world without a camera) there
+  // is no view, and nothing counts as far from it.
+  using ViewFinder = std::function<std::optional<Bounds>(const World&)>;
+  void SetViewFinder(ViewFinder finder) { viewFinder_ = std::move(finder); }
+  std::optional<Bounds> MainViewBounds() const { return viewFinder_ ? viewFinder_(*this) : std::nullopt; }
 
  private:
   friend class GameObject;
@@ -120,6 +142,8 @@ class World {
   void RunFixedSteps();
   template <class Hook> void ForEachLiveComponent(ComponentList& pass, Hook hook);
   void NoteHooked(Component* c, bool hooked);
+  void NoteSkipped(Component* c, uint8_t changedPasses);
+  std::array<std::pair<uint8_t, ComponentList*>, 3> PassLists();
   void EndOfFrame();
   void FlushDestroyed();
   void DestroyNow(GameObject* object);
@@ -142,6 +166,8 @@ class World {
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingDestroyComponents_;
   std::vector<GameObject*> movedObjects_;
+  std::vector<GameObject*> watchedMoves_;
+  ViewFinder viewFinder_;
   uint64_t nextCreationIndex_ = 0;
   size_t destroyedSinceCompaction_ = 0;
 

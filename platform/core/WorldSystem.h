@@ -16,6 +16,9 @@ class WorldSystem {
   virtual void FixedStep(float /*dt*/) {}
   // Called once per frame after every Update and before every LateUpdate.
   virtual void AfterUpdate(float /*dt*/) {}
+  // Called once per frame after every LateUpdate, when the objects stand where the
+  // frame leaves them (the camera too), before destruction takes effect.
+  virtual void EndFrame() {}
   // Called when an object's layer changes.
   virtual void OnLayerChanged(GameObject* /*object*/) {}
   // Called when the scene's objects have all been destroyed, before the next one loads.

@@ -25,6 +25,9 @@ PhysicsScene::PhysicsScene(World& objects)
       bodies_(world_) {
   world_.SetContactFilter(&tracker_);
   world_.SetContactListener(&tracker_);
+  // Bodies move by velocities and gravity; nothing applies a force, so every body's
+  // force stays zero and Box2D need not walk all of its bodies to clear them each step.
+  world_.SetAutoClearForces(false);
 }
 
 PhysicsScene::~PhysicsScene() {

@@ -19,7 +19,15 @@ std::vector<Camera*>& Camera::Enabled() {
   return cameras;
 }
 
-void Camera::OnEnable() { Enabled().push_back(this); }
+void Camera::OnEnable() {
+  Enabled().push_back(this);
+  // The world's main view is what the main camera shows, whichever camera that is then.
+  world()->SetViewFinder([](const World& w) -> std::optional<Bounds> {
+    const Camera* main = MainIn(w);
+    if (!main) return std::nullopt;
+    return main->ViewBounds();
+  });
+}
 
 void Camera::OnDisable() {
   auto& cameras = Enabled();

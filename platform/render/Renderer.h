@@ -30,6 +30,7 @@ class Renderer : public Component {
   virtual bool HasPicture() const = 0;
   // The world box around what it draws (rotation included).
   virtual Bounds bounds() const = 0;
+  std::optional<Bounds> WorldPictureBounds() const override { return bounds(); }
   // Draws itself: `worldToScreen` maps world units to the screen, `view` is the world
   // box the camera sees, for renderers made of many pieces. Precondition: HasPicture().
   virtual void Draw(const Affine2& worldToScreen, const Bounds& view, Painter& painter) const = 0;

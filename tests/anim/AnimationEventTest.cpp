@@ -56,7 +56,7 @@ TEST_F(AnimationEventTest, EventAtTheExactEndFiresOnceInTheFrameThatReachesTheEn
 }
 
 TEST_F(AnimationEventTest, NothingFiresWhileStoppedNotEvenAtTimeZero) {
-  animator->speed = 0;
+  animator->SetSpeed(0);
   Run(120);
   EXPECT_TRUE(probe->heard.empty());
   EXPECT_EQ(animator->NormalizedTime(), 0);
@@ -69,12 +69,12 @@ TEST_F(AnimationEventTest, NothingFiresWhileStoppedNotEvenAtTimeZero) {
 TEST_F(AnimationEventTest, PauseAndResumeContinueWhereTheHeadStoppedWithoutRepeatsOrGaps) {
   RunSeconds(0.2f);
   ASSERT_EQ(probe->Texts(), Texts{"start"});
-  animator->speed = 0;
+  animator->SetSpeed(0);
   double pausedAt = animator->NormalizedTime();
   Run(90);
   EXPECT_EQ(probe->Texts(), Texts{"start"});
   EXPECT_EQ(animator->NormalizedTime(), pausedAt);
-  animator->speed = 1;
+  animator->SetSpeed(1);
   RunSeconds(0.1f);
   EXPECT_EQ(probe->Texts(), (Texts{"start", "middle"}));
   RunSeconds(0.2f);
@@ -103,12 +103,12 @@ TEST_F(AnimationEventTest, PlayRestartsFromTheBeginningAlsoInTheStateAlreadyPlay
 TEST_F(AnimationEventTest, PlayWhileStoppedShowsTheFirstPoseAtOnceAndWaitsToFire) {
   animator->Play("rising");
   RunSeconds(0.3f);
-  animator->speed = 0;
+  animator->SetSpeed(0);
   animator->Play("rising");
   Run(1);
   EXPECT_EQ(Height(), 0.f);
   EXPECT_EQ(animator->CurrentStateName(), "rising");
-  animator->speed = 1;
+  animator->SetSpeed(1);
   RunSeconds(0.5f);
   EXPECT_EQ(probe->Texts(), Texts{"risen"});
 }
@@ -123,7 +123,7 @@ TEST_F(AnimationEventTest, EventThatPlaysAnotherStateDropsTheRestOfTheOldPass) {
 }
 
 TEST_F(AnimationEventTest, SpeedScalesClipTimeAndItsEvents) {
-  animator->speed = 2;
+  animator->SetSpeed(2);
   animator->Play("rising");
   RunSeconds(0.25f);
   EXPECT_EQ(probe->Texts(), Texts{"risen"});

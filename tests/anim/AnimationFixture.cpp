@@ -47,7 +47,7 @@ lp::Animator* AnimationTest::MakeAnimated(const std::string& controllerName, con
   root->AddComponent<SpriteRenderer>();
   root->AddComponent<EventProbe>();
   auto* animator = root->AddComponent<lp::Animator>();
-  animator->controller.name = controllerName;
+  animator->SetController(controllerName);
   root->AddChild(std::make_unique<lp::GameObject>("Body"));
   root->AddChild(std::make_unique<lp::GameObject>("Dust"))->SetActive(false);
   world.Adopt(std::move(root));

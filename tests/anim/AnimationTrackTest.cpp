@@ -109,7 +109,7 @@ TEST_F(AnimationTrackTest, TrackWithoutItsTargetIsReportedOnceAndTheOthersStillP
   auto root = std::make_unique<lp::GameObject>("Bodiless");
   root->AddComponent<SpriteRenderer>();
   auto* animator = root->AddComponent<lp::Animator>();
-  animator->controller.name = "samples/Hero";
+  animator->SetController("samples/Hero");
   testing::internal::CaptureStderr();
   world.Adopt(std::move(root));
   animator->SetBool("isWalking", true);
@@ -138,7 +138,7 @@ class InterfaceTrackTest : public AnimationTest {
     group = root->AddComponent<CanvasGroup>();
     probe = root->AddComponent<EventProbe>();
     panel = root->AddComponent<lp::Animator>();
-    panel->controller.name = "samples/Panel";
+    panel->SetController("samples/Panel");
     frame = root->AddChild(std::make_unique<lp::GameObject>("Frame"))->AddComponent<RectTransform>();
     world.Adopt(std::move(root));
   }

@@ -106,11 +106,11 @@ TEST_F(AnimatorStateTest, ParametersTheControllerLacksOrOfTheOtherTypeAreIgnored
 }
 
 TEST_F(AnimatorStateTest, StoppedAnimatorTakesNoTransitionUntilItRunsAgain) {
-  hero->speed = 0;
+  hero->SetSpeed(0);
   hero->SetBool("isWalking", true);
   Run(30);
   EXPECT_EQ(hero->CurrentStateName(), "idle");
-  hero->speed = 1;
+  hero->SetSpeed(1);
   Run(1);
   EXPECT_EQ(hero->CurrentStateName(), "walk");
 }
@@ -176,18 +176,18 @@ TEST_F(AnimatorStateTest, ControllerThatCannotLoadIsReportedOnceAndLeavesTheAnim
             said.rfind("scenes/animations/samples/Missing.controller.json"))
       << "reported more than once: " << said;
   EXPECT_EQ(broken->CurrentStateName(), "");
-  broken->controller.name = "samples/Hero";
+  broken->SetController("samples/Hero");
   Run(1);
   EXPECT_EQ(broken->CurrentStateName(), "idle") << "a new controller name is loaded";
 }
 
 TEST_F(AnimatorStateTest, CopiesStartFreshWithTheOriginalsSettings) {
-  hero->speed = 0.5f;
+  hero->SetSpeed(0.5f);
   hero->SetBool("isWalking", true);
   Run(1);
   auto* copy = world.Instantiate(hero->gameObject())->GetComponent<lp::Animator>();
-  EXPECT_EQ(copy->controller.name, "samples/Hero");
-  EXPECT_EQ(copy->speed, 0.5f);
+  EXPECT_EQ(copy->controllerName(), "samples/Hero");
+  EXPECT_EQ(copy->speed(), 0.5f);
   EXPECT_EQ(copy->CurrentStateName(), "idle");
   EXPECT_FALSE(copy->GetBool("isWalking"));
 }

@@ -2,9 +2,11 @@
 // Stand-ins for the drawing and interface components that clips key, with the same class
 // and field names, so that the animation tests and benchmark need neither module.
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace animtest {
 
+// Draws in the world, a unit square at its object.
 class SpriteRenderer : public lp::Component {
   LP_COMPONENT(SpriteRenderer)
  public:
@@ -14,6 +16,9 @@ class SpriteRenderer : public lp::Component {
     Component::Reflect(v);
     v.Field("sprite", sprite);
     v.Field("color", color);
+  }
+  std::optional<lp::Bounds> WorldPictureBounds() const override {
+    return lp::Bounds{transform()->position().xy(), {0.5f, 0.5f}};
   }
 };
 

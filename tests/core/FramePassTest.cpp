@@ -71,10 +71,12 @@ class Logged : public Component {
   std::string id;
   // What this one does to another during its Update.
   Component* disables = nullptr;
+  Component* skips = nullptr;  // toggles that one's place in the Update pass
   lp::GameObject* reactivates = nullptr;
   void Update() override {
     g_updates.push_back(id);
     if (disables) disables->SetEnabled(!disables->enabled());
+    if (skips) skips->SetPassesSkipped(Component::kUpdatePass, !skips->PassSkipped(Component::kUpdatePass));
     if (reactivates) {
       reactivates->SetActive(false);
       reactivates->SetActive(true);
@@ -149,6 +151,37 @@ TEST_F(FramePassTest, ComponentsComingBackKeepTheirPlaceInCreationOrder) {
   EXPECT_EQ(Frame(), (std::vector<std::string>{"a", "b", "c"}));
   c->reactivates = a->gameObject();
   EXPECT_EQ(Frame(), (std::vector<std::string>{"a", "b", "c"})) << "an earlier one coming back waits for the next frame";
+}
+
+TEST_F(FramePassTest, AComponentSkippingAPassIsNotVisitedAndComesBackInItsPlace) {
+  Logged* a = Add("a");
+  Logged* b = Add("b");
+  Add("c");
+  b->SetPassesSkipped(Component::kUpdatePass, true);
+  EXPECT_EQ(world.ComponentsInPass(Component::kUpdatePass), 2u);
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"a", "c"}));
+  // Switched off and on while skipping, it stays out; the skip outlives the switch.
+  b->gameObject()->SetActive(false);
+  b->gameObject()->SetActive(true);
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"a", "c"}));
+  b->SetPassesSkipped(Component::kUpdatePass, false);
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"a", "b", "c"}));
+  // Skipping a pass the class has no hook for, or skipping twice, changes nothing.
+  b->SetPassesSkipped(Component::kLateUpdatePass, true);
+  a->SetPassesSkipped(Component::kUpdatePass, false);
+  EXPECT_EQ(world.ComponentsInPass(Component::kUpdatePass), 3u);
+  // Toggled from inside the pass: a later one leaves at once, comes back the next frame.
+  a->skips = b;
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"a", "c"}));
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"a", "b", "c"}));
+  // A component disabled while skipping stays out when enabled again only while it skips.
+  a->skips = nullptr;
+  b->SetPassesSkipped(Component::kUpdatePass, true);
+  b->SetEnabled(false);
+  b->SetPassesSkipped(Component::kUpdatePass, false);
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"a", "c"})) << "disabled";
+  b->SetEnabled(true);
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"a", "b", "c"}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <vector>
 
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -53,6 +55,48 @@ TEST(TransformTest, ReparentingKeepsTheWorldPositionWhenAsked) {
   EXPECT_EQ(world.roots().back().get(), b);
 }
 
+TEST(TransformTest, AWatchedPoseReportsEveryMoveOfItsObjectOrAnAncestorOnce) {
+  lp::World world;
+  lp::GameObject* platform = world.CreateObject("platform");
+  lp::GameObject* coin = world.CreateObject("coin", platform);
+  lp::GameObject* shine = world.CreateObject("shine", coin);
+  lp::GameObject* other = world.CreateObject("other");
+  std::vector<lp::GameObject*> moves;
+  auto movesNow = [&] {
+    world.TakeWatchedMoves(moves);
+    return moves;
+  };
+  using Moves = std::vector<lp::GameObject*>;
+  platform->transform()->SetLocalPosition({1, 0, 0});
+  EXPECT_EQ(movesNow(), Moves{}) << "nothing is watched";
+
+  world.WatchPose(coin);
+  coin->transform()->SetLocalPosition({2, 0, 0});
+  coin->transform()->SetLocalScale({2, 2, 1});
+  platform->transform()->SetLocalRotation(90);
+  shine->transform()->SetLocalPosition({0, 1, 0});
+  other->transform()->SetLocalPosition({5, 5, 0});
+  EXPECT_EQ(movesNow(), (Moves{coin, platform})) << "the object and its ancestors, each once; not below, not beside";
+  platform->transform()->SetPoseFromSimulation({3, 3, 0}, nullptr);
+  EXPECT_EQ(movesNow(), Moves{platform}) << "the physics' write-back counts too";
+
+  coin->SetParent(other, true);
+  EXPECT_EQ(movesNow(), Moves{coin});
+  platform->transform()->SetLocalPosition({0, 0, 0});
+  other->transform()->SetLocalPosition({6, 5, 0});
+  EXPECT_EQ(movesNow(), Moves{other}) << "the watch went with the coin to its new parent";
+
+  world.WatchPose(coin);
+  world.UnwatchPose(coin);
+  other->transform()->SetLocalPosition({7, 5, 0});
+  EXPECT_EQ(movesNow(), Moves{other}) << "one watch is left";
+  world.UnwatchPose(coin);
+  coin->transform()->SetLocalPosition({0, 0, 0});
+  other->transform()->SetLocalPosition({8, 5, 0});
+  EXPECT_EQ(movesNow(), Moves{});
+  EXPECT_EQ(other->transform()->watchesAtOrBelow(), 0u);
+}
+
 TEST(MathTest, SmallHelpers) {
   EXPECT_FLOAT_EQ(lp::MoveTowards(0, 10, 3), 3);
   EXPECT_FLOAT_EQ(lp::MoveTowards(9, 10, 3), 10) << "never overshoots";
@@ -71,6 +115,43 @@ TEST(MathTest, SmallHelpers) {
   b.Expand(-0.002f);
   EXPECT_NEAR(b.min().x, 0.001f, 1e-7);
   EXPECT_NEAR(b.max().y, 1.999f, 1e-6);
+}
+
+// What RepeatedSum must equal: the additions one by one.
+double AddedOneByOne(double start, double step, uint64_t times) {
+  for (uint64_t i = 0; i < times; ++i) start += step;
+  return start;
+}
+
+TEST(MathTest, RepeatedSumIsBitForBitTheSumAddedOneByOne) {
+  const double frame = static_cast<double>(1.f / 60.f);
+  struct Case {
+    double start, step;
+    uint64_t times;
+  };
+  const Case cases[] = {
+      {0, frame, 216000},                  // an hour of 1/60 s frames from the start of a clip
+      {0.123, frame * 0.75f, 50000},       // at a state's speed below 1
+      {1e-300, 1e-310, 1000},              // subnormal steps
+      {1.0, std::ldexp(1.0, -53), 10},     // half a spacing each time: ties to even
+      {1.0, 3 * std::ldexp(1.0, -53), 999},  // one and a half spacings: ties both ways
+      {1e15, 0.1, 100000},                 // steps of a few spacings
+      {1e17, 1.0, 100},                    // below half a spacing: the sum never moves
+      {5, 0, 10},
+      {7, 2.5, 0},
+      {0, 1, 2},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(lp::RepeatedSum(c.start, c.step, c.times), AddedOneByOne(c.start, c.step, c.times))
+        << c.start << " + " << c.step << " x " << c.times;
+  lp::RandomSource random(12);
+  for (int i = 0; i < 2000; ++i) {
+    double start = random.Range(0.f, 1.f) < 0.2f ? 0 : std::ldexp(random.Range(0.5f, 1.f), random.Range(-30, 30));
+    double step = std::ldexp(static_cast<double>(random.Range(0.5f, 1.f)), random.Range(-40, 4));
+    uint64_t times = static_cast<uint64_t>(random.Range(0, 5000));
+    ASSERT_EQ(lp::RepeatedSum(start, step, times), AddedOneByOne(start, step, times))
+        << start << " + " << step << " x " << times;
+  }
 }
 
 TEST(RandomTest, SeededSequencesRepeatAndStayInRange) {

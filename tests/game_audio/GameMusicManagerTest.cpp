@@ -30,7 +30,7 @@ class GameMusicManagerTest : public AudioPlayersFixture {
 };
 
 TEST_F(GameMusicManagerTest, StartsStoppedAtFullVolumeAsTheLiveInstance) {
-  EXPECT_EQ(GameMusicManager::instance, manager);
+  EXPECT_EQ(GameMusicManager::InstanceIn(world), manager);
   EXPECT_EQ(manager->state, 0);
   EXPECT_FALSE(manager->isMuted);
   EXPECT_FLOAT_EQ(manager->defaultVol, 1);
@@ -174,7 +174,7 @@ TEST_F(GameMusicManagerTest, TheVolumeOnlyFadesInStateTwo) {
 TEST_F(GameMusicManagerTest, ALaterCopyDestroysItsOwnObjectAndLeavesTheMusicAlone) {
   manager->Play(4);
   GameMusicManager* copy = MakeMusicManager();
-  EXPECT_EQ(GameMusicManager::instance, manager);
+  EXPECT_EQ(GameMusicManager::InstanceIn(world), manager);
   EXPECT_NE(copy, manager);
   Frames();
   EXPECT_EQ(world.FindObjectsOfType<GameMusicManager>(), std::vector<GameMusicManager*>{manager});
@@ -187,7 +187,7 @@ TEST_F(GameMusicManagerTest, TheInstanceAndItsMusicOutliveASceneLoad) {
   world.SetSceneLoader([](lp::World&, const std::string&) { return std::vector<std::unique_ptr<lp::GameObject>>{}; });
   manager->Play(0);
   world.LoadSceneNow("next");
-  EXPECT_EQ(GameMusicManager::instance, manager);
+  EXPECT_EQ(GameMusicManager::InstanceIn(world), manager);
   EXPECT_EQ(world.FindObjectOfType<GameMusicManager>(), manager);
   EXPECT_EQ(manager->state, 1);
   EXPECT_EQ(music().state(), PlayerState::Playing);
@@ -196,9 +196,9 @@ TEST_F(GameMusicManagerTest, TheInstanceAndItsMusicOutliveASceneLoad) {
 TEST_F(GameMusicManagerTest, DestroyingTheInstanceFreesTheClassWideSlot) {
   world.Destroy(manager->gameObject());
   Frames();
-  EXPECT_EQ(GameMusicManager::instance, nullptr);
+  EXPECT_EQ(GameMusicManager::InstanceIn(world), nullptr);
   GameMusicManager* next = MakeMusicManager();
-  EXPECT_EQ(GameMusicManager::instance, next);
+  EXPECT_EQ(GameMusicManager::InstanceIn(world), next);
 }
 
 }  // namespace

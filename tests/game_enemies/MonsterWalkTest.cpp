@@ -15,8 +15,10 @@ float BodyX(const Monster& m) { return m.body()->transform()->position().x; }
 float Facing(const Monster& m) { return m.body()->transform()->localScale().x; }
 
 bool WaitsFrozen(const Monster& m) {
+  // A frozen enemy also costs no visit a frame: it is out of the Update pass.
   return m.frozen && m.rb2D->isKinematic() && m.rb2D->velocity() == lp::Vector2{0, 0} &&
-         m.gameObject()->layer() == Monster::kOutOfPlayLayer && m.anim->speed == 0;
+         m.gameObject()->layer() == Monster::kOutOfPlayLayer && m.anim->speed() == 0 &&
+         m.PassSkipped(lp::Component::kUpdatePass);
 }
 
 TEST(MonsterWaitTest, AnEnemyWaitsFrozenUntilTheActivationAreaReachesItThenWalks) {
@@ -38,7 +40,8 @@ TEST(MonsterWaitTest, AnEnemyWaitsFrozenUntilTheActivationAreaReachesItThenWalks
   EXPECT_FALSE(dino.frozen);
   EXPECT_EQ(dino.gameObject()->layer(), Monster::kInPlayLayer);
   EXPECT_FALSE(dino.rb2D->isKinematic());
-  EXPECT_FLOAT_EQ(dino.anim->speed, 1);
+  EXPECT_FLOAT_EQ(dino.anim->speed(), 1);
+  EXPECT_FALSE(dino.PassSkipped(lp::Component::kUpdatePass));
   camera->Translate({8, 0, 0});  // the area moves on past it: nothing changes
   level.Frames(30);
   EXPECT_TRUE(dino.appeared);

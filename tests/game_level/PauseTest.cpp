@@ -95,7 +95,7 @@ TEST_F(PauseTest, TheSoundButtonTurnsSoundOffAndOnAgain) {
   Pause();
   ASSERT_GT(level.FramesUntil([&] { return PausePanelShown(); }), 0);
   const lp::Image& look = *level.Object("PausedPanel/Frame/SoundButton").GetComponent<lp::Image>();
-  GameMusicManager& music = *GameMusicManager::instance;
+  GameMusicManager& music = *GameMusicManager::InstanceIn(level.world());
   level.Frame({}, {"SoundButton"});
   EXPECT_EQ(level.Stored("IsSoundEnabled", 1), 0);
   EXPECT_EQ(look.sprite.name, "ui/btn_sound_off");
@@ -112,7 +112,7 @@ TEST(SoundSettingTest, ALevelStartsMutedWhenThePlayerTurnedSoundOff) {
   LevelWorld level(LevelSettings().Store("IsSoundEnabled", 0));
   level.Frame();
   EXPECT_EQ(level.Object("PausedPanel/Frame/SoundButton").GetComponent<lp::Image>()->sprite.name, "ui/btn_sound_off");
-  EXPECT_TRUE(GameMusicManager::instance->isMuted);
+  EXPECT_TRUE(GameMusicManager::InstanceIn(level.world())->isMuted);
   EXPECT_EQ(level.level().gameSoundManager->audioSource->volume, 0.f);
 }
 
@@ -123,13 +123,13 @@ TEST_F(PauseTest, PausingWhileTheHurryUpSignFlashesHoldsTheFlashing) {
   lp::Animator& sign = level.AnimatorAt("HurryUpText");
   double before = sign.NormalizedTime();
   Pause();
-  EXPECT_EQ(sign.speed, 0.f);
+  EXPECT_EQ(sign.speed(), 0.f);
   level.Frames(60);
   EXPECT_DOUBLE_EQ(sign.NormalizedTime(), before);
   ASSERT_GT(level.FramesUntil([&] { return PausePanelShown(); }), 0);
   level.Frame({Key::Escape});
   ASSERT_GT(level.PlayUntilInGame(), 0);
-  EXPECT_EQ(sign.speed, 1.f);
+  EXPECT_EQ(sign.speed(), 1.f);
   EXPECT_TRUE(level.IsActive("HurryUpText"));
 }
 

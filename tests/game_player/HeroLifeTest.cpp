@@ -191,7 +191,7 @@ class FinalWalkTest : public ::testing::Test {
     w.dataFolder().Write("scenes/animations/test/Heart.controller.json",
                          R"({"parameters": {"isPlay": false}, "states": [{"name": "waiting"}]})");
     lp::GameObject* heartObject = w.world().CreateObject("Heart");
-    heartObject->AddComponent<lp::Animator>()->controller.name = "test/Heart";
+    heartObject->AddComponent<lp::Animator>()->SetController("test/Heart");
     heart = heartObject->AddComponent<Heart>();
     hero().heart = heart;
     hero().stopPos = w.world().CreateObject("StopHere");
@@ -222,7 +222,7 @@ TEST_F(FinalWalkTest, TheHeroHopsStandsAndWalksToTheMarkerWhereTheHeartPlays) {
   EXPECT_LT(hero().transform()->position().x, 12.2f);
   EXPECT_TRUE(Walked());
   EXPECT_EQ(w.SoundsPlayed("balloon"), 1);
-  EXPECT_EQ(hero().anim->speed, 0.f);
+  EXPECT_EQ(hero().anim->speed(), 0.f);
   EXPECT_FALSE(hero().isMoveRight);
 }
 

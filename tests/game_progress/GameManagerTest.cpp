@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "game/progress/ProgressComponents.h"
+#include "game/services/AdManager.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/services/Device.h"
@@ -231,7 +232,7 @@ std::vector<std::unique_ptr<lp::GameObject>> MenuWithGameManager(lp::World&, con
 TEST_F(GameManagerTest, FirstInstanceLivesOnAcrossLoadsAndLaterCopiesRemoveThemselves) {
   world.SetSceneLoader(MenuWithGameManager);
   world.LoadSceneNow("0A");
-  GameManager* first = GameManager::instance;
+  GameManager* first = GameManager::InstanceIn(world);
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->gameObject()->isPersistent());
   first->PlayerToSuper();
@@ -239,7 +240,7 @@ TEST_F(GameManagerTest, FirstInstanceLivesOnAcrossLoadsAndLaterCopiesRemoveThems
 
   world.LoadSceneNow("0A");
   world.Step(0.001f);
-  EXPECT_EQ(GameManager::instance, first);
+  EXPECT_EQ(GameManager::InstanceIn(world), first);
   EXPECT_EQ(world.FindObjectsOfType<GameManager>().size(), 1u);
   EXPECT_EQ(world.Find("GameManager"), first->gameObject());
   EXPECT_EQ(first->gemsOwned, 42) << "the live record is never reloaded during a run";
@@ -249,12 +250,35 @@ TEST_F(GameManagerTest, FirstInstanceLivesOnAcrossLoadsAndLaterCopiesRemoveThems
 
 TEST_F(GameManagerTest, InstanceIsClearedWhenItsObjectIsDestroyed) {
   GameManager* gm = Create();
-  ASSERT_EQ(GameManager::instance, gm);
+  ASSERT_EQ(GameManager::InstanceIn(world), gm);
   world.Destroy(gm->gameObject());
   world.Step(0.001f);
-  EXPECT_EQ(GameManager::instance, nullptr);
+  EXPECT_EQ(GameManager::InstanceIn(world), nullptr);
   GameManager* next = Create("GameManager");
-  EXPECT_EQ(GameManager::instance, next) << "a later record can take over";
+  EXPECT_EQ(GameManager::InstanceIn(world), next) << "a later record can take over";
+}
+
+TEST_F(GameManagerTest, EachWorldKeepsItsOwnInstanceAndNoneIsLeftPointingIntoADestroyedWorld) {
+  // Two worlds at once, as the benchmarks run them: the second's objects must never be
+  // handed the first's instances, which go with the first world.
+  auto first = std::make_unique<lp::World>();
+  first->CreateObject("GameManager")->AddComponent<GameManager>();
+  first->CreateObject("AdManager")->AddComponent<leapling::AdManager>();
+  GameManager* own = Create();
+  auto* ads = world.CreateObject("AdManager")->AddComponent<leapling::AdManager>();
+  world.Step(0.001f);
+  ASSERT_EQ(GameManager::InstanceIn(world), own) << "a world's first copy is its live one";
+  EXPECT_NE(GameManager::InstanceIn(*first), own);
+  EXPECT_EQ(leapling::AdManager::InstanceIn(world), ads);
+  EXPECT_EQ(ads->gameManager, own) << "its own world's store";
+
+  first.reset();
+  world.MakeCurrent();
+  world.Step(0.001f);
+  EXPECT_EQ(GameManager::InstanceIn(world), own);
+  EXPECT_EQ(leapling::AdManager::InstanceIn(world), ads);
+  EXPECT_EQ(ads->gameManager, own);
+  EXPECT_EQ(ads->gameManager->levelsUnlocked, 1) << "still alive";
 }
 
 TEST_F(GameManagerTest, DataCanCallTheRegisteredOperationsByName) {

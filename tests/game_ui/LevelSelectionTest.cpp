@@ -112,7 +112,7 @@ TEST_F(LevelSelectionTest, PressingAnUnlockedLevelFadesTheMusicAndLoadsIt) {
   world = std::make_unique<MenuWorld>("0B");
   world->Frames(30);
   world->Frame({}, {"Level1"});
-  EXPECT_EQ(GameMusicManager::instance->state, GameMusicManager::kFadingOut);
+  EXPECT_EQ(GameMusicManager::InstanceIn(world->world())->state, GameMusicManager::kFadingOut);
   EXPECT_GT(world->FramesUntil([&] { return world->scene() == "1"; }, 60), 20);
 }
 

@@ -29,8 +29,8 @@ TEST_F(MainMenuTest, TheIntroStartsTheMenuThemeAndMakesTheMenuReady) {
   world->Frame();
   EXPECT_EQ(menu().state, MainMenuManager::kIntro);
   WaitForTheMenu();
-  EXPECT_EQ(GameMusicManager::instance->state, GameMusicManager::kMenuThemePlaying);
-  EXPECT_STREQ(GameMusicManager::instance->ThemeName(), "MainMenuTheme");
+  EXPECT_EQ(GameMusicManager::InstanceIn(world->world())->state, GameMusicManager::kMenuThemePlaying);
+  EXPECT_STREQ(GameMusicManager::InstanceIn(world->world())->ThemeName(), "MainMenuTheme");
 }
 
 TEST_F(MainMenuTest, TheBackKeyDoesNothingDuringTheIntro) {
@@ -80,12 +80,12 @@ TEST_F(MainMenuTest, TheSoundButtonTurnsSoundOffAndOnAndSwapsItsPicture) {
   world->Click("SoundButton", 1);
   EXPECT_EQ(world->Stored("IsSoundEnabled", -1), 0);
   EXPECT_EQ(picture.sprite.name, "ui/btn_sound_off");
-  EXPECT_TRUE(GameMusicManager::instance->isMuted);
+  EXPECT_TRUE(GameMusicManager::InstanceIn(world->world())->isMuted);
   EXPECT_EQ(world->SoundsPlayed("buttonClicked"), 0) << "no click when the sound goes off";
   world->Click("SoundButton", 1);
   EXPECT_EQ(world->Stored("IsSoundEnabled", -1), 1);
   EXPECT_EQ(picture.sprite.name, "ui/btn_sound_on");
-  EXPECT_FALSE(GameMusicManager::instance->isMuted);
+  EXPECT_FALSE(GameMusicManager::InstanceIn(world->world())->isMuted);
   EXPECT_EQ(world->SoundsPlayed("buttonClicked"), 1);
 }
 
@@ -93,7 +93,7 @@ TEST(MainMenuSound, AMutedPlayerFindsTheMenuMutedOnTheNextStart) {
   MenuWorld world("0A", MenuSettings().Store("IsSoundEnabled", 0));
   world.Frame();
   EXPECT_EQ(world.Object("MainMenu/Buttons/SoundButton").GetComponent<lp::Image>()->sprite.name, "ui/btn_sound_off");
-  EXPECT_TRUE(GameMusicManager::instance->isMuted);
+  EXPECT_TRUE(GameMusicManager::InstanceIn(world.world())->isMuted);
 }
 
 TEST_F(MainMenuTest, TheRateButtonOpensTheStorePageAndUsesUpBothRatePrompts) {
@@ -118,7 +118,7 @@ TEST_F(MainMenuTest, PlayFadesOutToTheLevelSelection) {
   world->Frame({}, {"PlayButton"});
   EXPECT_EQ(world->scene(), "0A");
   EXPECT_GT(world->FramesUntil([&] { return world->scene() == "0B"; }, 60), 20) << "after the fade";
-  EXPECT_EQ(GameMusicManager::instance->state, GameMusicManager::kMenuThemePlaying) << "the theme plays on";
+  EXPECT_EQ(GameMusicManager::InstanceIn(world->world())->state, GameMusicManager::kMenuThemePlaying) << "the theme plays on";
 }
 
 TEST_F(MainMenuTest, TheBackKeyClosesAnOpenDialogBeforeItOpensTheExitDialog) {

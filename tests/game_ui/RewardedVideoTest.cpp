@@ -59,7 +59,7 @@ TEST(RewardedVideoRetries, FailedLoadsAreRetriedAfterTwoFiveTenTwentyAndThirtySe
     EXPECT_NEAR(gap, RewardedVideoService::kLoadSeconds + delays[i], 2.0f / kFramesPerSecond) << "retry " << i + 1;
   }
   world.Frames(2 * kFramesPerSecond);
-  EXPECT_TRUE(AdManager::instance->rewardedAd->IsLoaded()) << "the sixth load succeeds";
+  EXPECT_TRUE(AdManager::InstanceIn(world.world())->rewardedAd->IsLoaded()) << "the sixth load succeeds";
 }
 
 TEST(RewardedVideoDebounce, ARequestWithinAThirdOfASecondOfTheLastIsIgnored) {
@@ -77,14 +77,14 @@ class RewardedVideoTest : public ::testing::Test {
   // In the level selection once the first video has loaded.
   void SetUp() override {
     world.Frames(kFramesPerSecond + 5);
-    ASSERT_TRUE(AdManager::instance->rewardedAd->IsLoaded());
+    ASSERT_TRUE(AdManager::InstanceIn(world.world())->rewardedAd->IsLoaded());
   }
   OtherDialogsManager& dialogs() { return world.Only<OtherDialogsManager>(); }
   MenuWorld world{"0B"};
 };
 
 TEST_F(RewardedVideoTest, ATapWhileNoVideoIsLoadedShowsNothingAndATapSoonAfterIsIgnored) {
-  AdManager& ads = *AdManager::instance;
+  AdManager& ads = *AdManager::InstanceIn(world.world());
   auto loaded = ads.rewardedAd;
   ads.rewardedAd = world.ads().CreateRewardedAd("not loaded");
   world.Frame({}, {"VideoButton"});
@@ -114,9 +114,9 @@ TEST_F(RewardedVideoTest, AWatchedVideoPaysFiveGemsAndOpensTheGemsUnlockedPanel)
   world.Frame({}, {"RewardedVideo/CloseButton"});
   EXPECT_FALSE(world.ads().IsShowing());
   EXPECT_FALSE(lp::Input::State().gameInputBlocked());
-  EXPECT_EQ(AdManager::instance->RewardRetryNo, 0);
+  EXPECT_EQ(AdManager::InstanceIn(world.world())->RewardRetryNo, 0);
   world.Frames(kFramesPerSecond + 5);
-  EXPECT_TRUE(AdManager::instance->rewardedAd->IsLoaded()) << "the next video is ready";
+  EXPECT_TRUE(AdManager::InstanceIn(world.world())->rewardedAd->IsLoaded()) << "the next video is ready";
 
   world.Frames(30);
   world.Click("OkButton");
@@ -133,7 +133,7 @@ TEST_F(RewardedVideoTest, TheVideoCannotBeClosedBeforeItHasPlayed) {
 }
 
 TEST_F(RewardedVideoTest, AfterAClosedVideoTheFailureCountStartsAgain) {
-  AdManager& ads = *AdManager::instance;
+  AdManager& ads = *AdManager::InstanceIn(world.world());
   world.ads().InjectFailures(2);
   world.Frame({}, {"VideoButton"});
   world.Frames(5 * kFramesPerSecond + 5);

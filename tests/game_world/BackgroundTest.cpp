@@ -106,11 +106,11 @@ TEST(DecorationTest, UnfreezeLeavesARunningObjectRunningAndOneSwitchedOnAfterAFr
   float y = bubble.transform()->position().y;
   w.Frame();
   EXPECT_GT(bubble.transform()->position().y, y) << "never frozen: rises on";
-  EXPECT_EQ(seaweed.anim->speed, 1.f);
+  EXPECT_EQ(seaweed.anim->speed(), 1.f);
 
   bubble.gameObject()->SetActive(false);
   w.level().FreezeAllObjectsPause();
-  EXPECT_EQ(seaweed.anim->speed, 0.f);
+  EXPECT_EQ(seaweed.anim->speed(), 0.f);
   bubble.gameObject()->SetActive(true);
   y = bubble.transform()->position().y;
   w.Frame();

@@ -96,7 +96,7 @@ TEST(BreakableBlockTest, ABlockShatteringWhenTheLevelFreezesStaysGoneWhenItResum
   level.level().FreezeAllObjectsPause();
   level.level().UnfreezeAllObjectsPause();
   EXPECT_FALSE(brick.boxCol->enabled()) << "a shattered block is not solid again";
-  EXPECT_FLOAT_EQ(brick.parentAnim->speed, 1);
+  EXPECT_FLOAT_EQ(brick.parentAnim->speed(), 1);
   level.Frames(60);
   EXPECT_FALSE(level.IsActive("Ice"));
 }
@@ -105,10 +105,10 @@ TEST(BreakableBlockTest, AFrozenBlockStopsItsAnimationAndLetsGoOfItsBox) {
   LevelWorld level(Bricks(), LevelSettings().InPlay());
   BreakableBlock& brick = BrickNamed(level, "Ice");
   brick.Freeze();
-  EXPECT_FLOAT_EQ(brick.parentAnim->speed, 0);
+  EXPECT_FLOAT_EQ(brick.parentAnim->speed(), 0);
   EXPECT_FALSE(brick.boxCol->enabled());
   brick.Unfreeze();
-  EXPECT_FLOAT_EQ(brick.parentAnim->speed, 1);
+  EXPECT_FLOAT_EQ(brick.parentAnim->speed(), 1);
   EXPECT_TRUE(brick.boxCol->enabled());
 }
 

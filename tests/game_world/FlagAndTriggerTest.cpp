@@ -47,7 +47,7 @@ TEST(WinningFlagTest, TheFlagTellsTheLevelOnceAndLooksAlsoWhileFrozen) {
   WinningFlag& flag = *w.level().winningFlag;
   w.level().PauseGame();
   EXPECT_TRUE(flag.frozen) << "the pause sweep reaches the flag";
-  EXPECT_EQ(flag.anim->speed, 0.f);
+  EXPECT_EQ(flag.anim->speed(), 0.f);
   PutHeroAt(w, 20);
   EXPECT_FALSE(w.level().cameraMovable) << "checked while frozen";
   EXPECT_TRUE(flag.reached);

@@ -48,9 +48,12 @@ int Knock(LevelWorld& level) {
 TEST(RewardBoxTest, ACoinBoxPaysACoinAKnockAndAfterItsTimeHasRunOutOneLast) {
   LevelWorld level(OneBox(CoinBox(10, 4)), LevelSettings().InPlay());
   RewardBox& box = BoxNamed(level, "Box");
+  const auto inUpdatePass = [&] { return !box.PassSkipped(lp::Component::kUpdatePass); };
   EXPECT_FALSE(box.expiryRunning);
+  EXPECT_FALSE(inUpdatePass()) << "a box whose time does not run costs no visit a frame";
   EXPECT_EQ(Knock(level), 1);
   EXPECT_TRUE(box.expiryRunning) << "the time starts at the first knock";
+  EXPECT_TRUE(inUpdatePass());
   EXPECT_EQ(level.level().scoreObtainedInLevel, box.CoinScoreValue);
   EXPECT_EQ(ActiveTexts(level), 1) << "each coin paid shows its points";
   EXPECT_EQ(level.SoundsPlayed("coinEarned"), 1);
@@ -59,6 +62,7 @@ TEST(RewardBoxTest, ACoinBoxPaysACoinAKnockAndAfterItsTimeHasRunOutOneLast) {
   EXPECT_EQ(Knock(level), 2);
   EXPECT_EQ(Knock(level), 3);
   level.FramesUntil([&] { return box.secondsFromExpiry <= 0; }, 600);
+  EXPECT_FALSE(inUpdatePass()) << "its time has run out";
   EXPECT_EQ(box.knocksLeft, 7);
   EXPECT_EQ(Knock(level), 4) << "the knock after the time pays once more";
   EXPECT_TRUE(box.expired);
@@ -206,7 +210,7 @@ TEST(RewardBoxTest, AFrozenBoxCannotBeKnocked) {
   RewardBox& box = BoxNamed(level, "Box");
   box.Freeze();
   EXPECT_FALSE(box.boxCol->enabled());
-  EXPECT_FLOAT_EQ(box.parentAnim->speed, 0);
+  EXPECT_FLOAT_EQ(box.parentAnim->speed(), 0);
   ASSERT_GT(JumpUnder(level, "Box"), 0);
   EXPECT_EQ(level.level().coinsObtainedThisLevel, 0);
   box.Unfreeze();
@@ -222,7 +226,7 @@ TEST(FlyingCoinTest, AFlyingCoinsTimeFollowsThePlayAndTheHerosFormNotItsOwnFreez
   coin.Freeze();
   level.Frames(6);
   EXPECT_NEAR(coin.destroyTimeLeft, coin.destroyTime - 0.1f, 1e-4) << "frozen, its time still runs in play";
-  EXPECT_FLOAT_EQ(coin.anim->speed, 0);
+  EXPECT_FLOAT_EQ(coin.anim->speed(), 0);
   level.hero().isTransitionFrozen = true;
   level.Frames(6);
   EXPECT_NEAR(coin.destroyTimeLeft, coin.destroyTime - 0.1f, 1e-4) << "but stands while the hero changes form";

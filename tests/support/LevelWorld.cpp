@@ -128,7 +128,10 @@ int LevelWorld::SoundsPlayed(const std::string& effect) const {
   return it == counts.end() ? 0 : it->second;
 }
 
-int LevelWorld::MusicState() const { return GameMusicManager::instance ? GameMusicManager::instance->state : -1; }
+int LevelWorld::MusicState() const {
+  const GameMusicManager* music = GameMusicManager::InstanceIn(world());
+  return music ? music->state : -1;
+}
 
 std::vector<std::string> LevelWorld::AnalyticsEvents() const {
   std::vector<std::string> out;
