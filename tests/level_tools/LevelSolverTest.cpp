@@ -173,7 +173,9 @@ TEST(LevelSolverTest, ABigHeroComesBeforeASmallOneSomeWayAheadButAHurtOneDoesNot
     EXPECT_LT(score(state(50, Form::Super2Normal)), score(state(60, Form::Normal)));
     NodeState richer = state(50, Form::Normal);
     richer.coins = 1;
-    if (allCoins) EXPECT_GT(score(richer), score(state(50, Form::Super))) << "a coin left behind is lost for good";
+    if (allCoins) {
+      EXPECT_GT(score(richer), score(state(50, Form::Super))) << "a coin left behind is lost for good";
+    }
   }
 }
 
