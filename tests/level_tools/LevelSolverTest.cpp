@@ -2,14 +2,18 @@
 // through a small level that takes every coin, which then wins when played from the start.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <sys/wait.h>
 #include <tuple>
 
 #include "game/level/LevelManager.h"
 #include "game/player/PlayerController.h"
 #include "support/GameProcess.h"
 #include "support/LevelMap.h"
+#include "support/ProgramRun.h"
 #include "tools/levelkit/LevelSession.h"
 #include "tools/levelsolver/BestFirstSearch.h"
 #include "tools/levelsolver/LevelPrelude.h"
@@ -218,6 +222,28 @@ TEST(LevelSolverTest, AWinWithoutEveryCoinIsNoWinWhenEveryCoinIsWanted) {
   SearchResult found = BestFirstSearch::Run(nodes, options);
   EXPECT_FALSE(found.won);
   EXPECT_EQ(found.last.coins, 0);
+}
+
+TEST(LevelSolverTest, WithoutAWinTheScriptOfTheFurthestStateIsWrittenWhenAsked) {
+  testing::GameProcess process;
+  std::string path = SmallLevel(process, {"......o.....", "............", "............", "............",
+                                          "............", "............", "..H.R..M.F..", "############"});
+  std::string furthest = process.dataFolder() / "furthest.txt";
+  std::string line = std::string(LEAPLING_BINARY_DIR) + "/tools/levelsolver/levelsolver " + path +
+                     " --all-coins --furthest " + furthest + " 2>/dev/null";
+  int status = std::system(line.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1) << "no win with every coin";
+
+  std::ifstream in(furthest);
+  ASSERT_TRUE(in) << "no script at " << furthest;
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str().rfind("# Does not win", 0), 0u) << text.str();
+  // Played, it takes the hero towards the flag, where the search got to.
+  lp::testing::ProgramRun run = lp::testing::ProgramRun::Headless("--map " + path + " --input " + furthest + " --frames 600");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_GT(run.Report()["hero"]["x"].get<double>(), 6.0) << run.out;
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 //   --shoot            tap shoot in every step (for levels the big hero has to fire through)
 //   --prefix SCRIPT    play SCRIPT first (e.g. the way to an item the search would not wait
 //                      for) and search on from where it leaves the hero
-//   --out FILE         write the script there (default: standard output); with no win,
-//                      the furthest run goes to FILE.partial
+//   --out FILE         write the script there (default: standard output)
+//   --furthest FILE    when no win is found, write there the script of the furthest
+//                      state reached, to watch where the search got stuck
 //   --frontier N       living states kept at most (default 256)
 //   --segment FRAMES   frames of one step (default 24)
 //   --max-frames N     give up past this frame (default 36000)
@@ -37,14 +38,14 @@ namespace {
 using leapling::tools::Segment;
 
 struct Command {
-  std::string level, out, prefix;
+  std::string level, out, furthest, prefix;
   std::string program = std::string(LEAPLING_BINARY_DIR) + "/leapling";
   leapling::tools::SearchOptions search;
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: levelsolver LEVEL [--all-coins] [--shoot] [--prefix SCRIPT] [--out FILE] [--frontier N] [--segment FRAMES] "
-                       "[--max-frames N] [--program PATH]\n");
+  std::fprintf(stderr, "usage: levelsolver LEVEL [--all-coins] [--shoot] [--prefix SCRIPT] [--out FILE] [--furthest FILE] "
+                       "[--frontier N] [--segment FRAMES] [--max-frames N] [--program PATH]\n");
   return 2;
 }
 
@@ -55,6 +56,7 @@ bool Parse(int argc, char** argv, Command& c) {
     if (arg == "--all-coins") c.search.allCoins = true;
     else if (arg == "--shoot") c.search.shoot = true;
     else if (arg == "--out") c.out = value();
+    else if (arg == "--furthest") c.furthest = value();
     else if (arg == "--prefix") c.prefix = value();
     else if (arg == "--frontier") c.search.frontier = std::atoi(value().c_str());
     else if (arg == "--segment") c.search.segmentFrames = std::atoi(value().c_str());
@@ -114,15 +116,11 @@ int main(int argc, char** argv) {
                  static_cast<unsigned long long>(found.last.frame), found.last.coins, found.last.coinsInLevel);
     for (const lp::ScriptedInput& event : Segment::EventsOf(found.segments, start, held)) script.Add(event);
     if (!found.won) {
-      // The furthest run, for the designer to play and look at where it stops.
-      if (!c.out.empty()) {
-        std::ofstream(c.out + ".partial") << "# The furthest levelsolver came in level " + c.level + "; it does not win.\n" +
-                                                 script.ToText();
-        std::fprintf(stderr, "levelsolver: the furthest run is in %s.partial\n", c.out.c_str());
-      }
+      if (!c.furthest.empty())
+        std::ofstream(c.furthest) << "# Does not win level " << c.level << ": the furthest state levelsolver reached.\n"
+                                  << script.ToText();
       return 1;
     }
-
     std::string text = "# Wins level " + c.level + (c.search.allCoins ? " with every coin" : "") +
                        " from a fresh store; found by levelsolver.\n" + script.ToText();
     std::string file = c.out;
