@@ -1,7 +1,6 @@
 #pragma once
 // What a player does before a level is in play: waits out the ready screen and closes
-// the first level's tutorial. The solver plays it once and searches from there; or it
-// plays a designer's script for the start of the level and searches on from its end.
+// the first level's tutorial. The solver plays it once and searches from there.
 #include <vector>
 
 #include "platform/input/InputScript.h"
@@ -15,11 +14,13 @@ class LevelPrelude {
   // Plays `session` to its first frame of play (at most `limit` frames) and gives the
   // events it fed; throws std::runtime_error when the level never comes into play.
   static std::vector<lp::ScriptedInput> PlayToFirstFrameOfPlay(LevelSession& session, int limit = 3000);
-  // Plays `script` (written for the level from a fresh start, its frames counted from the
-  // first) in `session` up to the frame after its last event and gives its events. Throws
-  // std::runtime_error when the level is not in play then, or when the script leaves a
-  // key held (the search starts with nothing held).
-  static std::vector<lp::ScriptedInput> PlayScript(LevelSession& session, const lp::InputScript& script);
+  // Plays the events of `prefix` (a script from a fresh start, whose first event comes
+  // after the first frame of play) at their frames, up to the frame after its last one,
+  // and gives them; `direction` is left as the direction held then (-1, 0, 1). Throws
+  // std::runtime_error for an event before the session's frame, or when both left and
+  // right are held at the end.
+  static std::vector<lp::ScriptedInput> PlayPrefix(LevelSession& session, const lp::InputScript& prefix,
+                                                   int& direction);
 };
 
 }  // namespace leapling::tools
