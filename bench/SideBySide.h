@@ -2,8 +2,13 @@
 // Times two jobs in alternating blocks, so that the load of a shared machine weighs on
 // both alike, and gives the ratio of their mean times: the median over repetitions. A
 // ratio measured this way means the same on any machine; print it with PrintRatio.
+// The time is the processor time of the calling thread: what the work itself costs,
+// without the time it waits for the disk (a level's end saves the player's progress, and
+// a flush to disk can take longer than a hundred frames) or stands aside for other
+// programs.
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -22,11 +27,18 @@ struct Mean {
   double PerUnit() const { return units ? seconds / static_cast<double>(units) : 0.0; }
 };
 
+// The calling thread's processor time so far, in seconds.
+inline double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 inline double TimeBlock(const TimedJob& job, Mean& mean) {
   if (job.prepare) job.prepare();
-  auto start = std::chrono::steady_clock::now();
+  double start = ThreadSeconds();
   for (int i = 0; i < job.unitsPerBlock; ++i) job.unit();
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  double seconds = ThreadSeconds() - start;
   mean.seconds += seconds;
   mean.units += job.unitsPerBlock;
   return seconds;

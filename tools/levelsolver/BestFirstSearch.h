@@ -3,11 +3,12 @@
 // (SearchNodes), best first by how far right the hero is (and, when every coin is wanted,
 // how many he has). Each round the best few are moved on by every segment choice; states
 // in which the hero dies or falls below the map are dropped, and so is a state in a cell
-// of the level (place, height, coins taken, the hero's form) that a state has reached before, so that the
+// of the level (place, height, coins taken, the hero's form and the star) that a state has reached before, so that the
 // search spreads instead of going round. A dead end only sends the search back to the
 // next best state. A state in which the level is won (with every coin, if asked) ends the
 // search; so does a search that has stopped getting anywhere.
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "tools/levelsolver/SearchNodes.h"
@@ -38,6 +39,10 @@ class BestFirstSearch {
   static SearchResult Run(SearchNodes& nodes, const SearchOptions& options);
   // How much a state is worth to the search.
   static double Score(const NodeState& state, const SearchOptions& options);
+  // The cell of the level a state is in: half a unit across and up, coins taken, the
+  // hero's form and the star's power.
+  using Cell = std::tuple<int, int, int, int, bool>;
+  static Cell CellOf(const NodeState& state);
 };
 
 }  // namespace leapling::tools

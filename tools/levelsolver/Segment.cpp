@@ -24,26 +24,29 @@ std::vector<lp::ScriptedInput> Segment::Events(uint64_t start, Held& held) const
     if (held.direction != 0) events.push_back(Event(start, Type::Release, DirectionAction(held.direction)));
     if (direction != 0) events.push_back(Event(start, Type::Press, DirectionAction(direction)));
   }
-  if (jumpFrames > 0) {
-    events.push_back(Event(start, Type::Press, lp::Action::Jump));
-    events.push_back(Event(start + static_cast<uint64_t>(jumpFrames), Type::Release, lp::Action::Jump));
-  }
+  if (jumpFrames > 0) events.push_back(Event(start, Type::Press, lp::Action::Jump));
   if (shoot) {
     events.push_back(Event(start, Type::Press, lp::Action::Shoot));
     events.push_back(Event(start + 1, Type::Release, lp::Action::Shoot));
   }
+  // Last, since a script's frames never go backwards (a jump is held for a frame at least).
+  if (jumpFrames > 0)
+    events.push_back(Event(start + static_cast<uint64_t>(jumpFrames), Type::Release, lp::Action::Jump));
   held.direction = direction;
   return events;
 }
 
-std::vector<lp::ScriptedInput> Segment::EventsOf(const std::vector<Segment>& segments, uint64_t start) {
+std::vector<lp::ScriptedInput> Segment::EventsOf(const std::vector<Segment>& segments, uint64_t start, Held held) {
   std::vector<lp::ScriptedInput> events;
-  Held held;
   for (const Segment& segment : segments) {
     for (const lp::ScriptedInput& event : segment.Events(start, held)) events.push_back(event);
     start += static_cast<uint64_t>(segment.frames);
   }
   return events;
+}
+
+std::vector<lp::ScriptedInput> Segment::EventsOf(const std::vector<Segment>& segments, uint64_t start) {
+  return EventsOf(segments, start, Held{});
 }
 
 std::string Segment::ToText() const {

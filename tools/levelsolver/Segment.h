@@ -25,7 +25,9 @@ struct Segment {
   // offset from the start; leaves `held` as the segment ends.
   std::vector<lp::ScriptedInput> Events(uint64_t start, Held& held) const;
 
-  // The events of `segments` played one after another from frame `start`, nothing held before.
+  // The events of `segments` played one after another from frame `start`, after `held`
+  // (nothing held, when not given).
+  static std::vector<lp::ScriptedInput> EventsOf(const std::vector<Segment>& segments, uint64_t start, Held held);
   static std::vector<lp::ScriptedInput> EventsOf(const std::vector<Segment>& segments, uint64_t start);
 
   std::string ToText() const;  // "d j f s", for the commands between the solver's processes
