@@ -21,6 +21,9 @@ constexpr float kRadiansPerDegree = kPi / 180.f;
 // Moved by code at most this far (world units) since the tree last saw it, an object is taken
 // to be walking on, and the tree expects it to go on the same way.
 constexpr float kMaxWalkPerSync = 0.5f;
+// The width in world units of the stretch of level whose static objects share a body: a
+// static object moved by code refreshes every fixture of its stretch in Box2D's tree.
+constexpr float kStaticChunkWidth = 32.f;
 
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 
@@ -181,9 +184,15 @@ BodyRecord* PhysicsBodies::MakeBody(GameObject* object, Rigidbody2D* rigidbody) 
     def.linearVelocity = ToB2(rigidbody->velocity_);
   }
   def.userData.pointer = reinterpret_cast<uintptr_t>(body);
-  body->body = world_.CreateBody(&def);
-  body->simPosition = body->body->GetPosition();
-  body->simAngle = body->body->GetAngle();
+  if (rigidbody) {
+    body->body = world_.CreateBody(&def);
+    body->simPosition = body->body->GetPosition();
+    body->simAngle = body->body->GetAngle();
+  } else {
+    body->body = StaticChunkAt(body->syncedPosition, body->staticChunk);
+    body->simPosition = def.position;
+    body->simAngle = def.angle;
+  }
 
   body->listIndex = bodies_.size();
   bodies_.push_back(body);
@@ -201,9 +210,31 @@ BodyRecord* PhysicsBodies::MakeBody(GameObject* object, Rigidbody2D* rigidbody) 
   return body;
 }
 
+b2Body* PhysicsBodies::StaticChunkAt(Vector2 position, int64_t& chunk) {
+  chunk = static_cast<int64_t>(std::floor(position.x / kStaticChunkWidth));
+  StaticChunk& shared = staticChunks_[chunk];
+  if (!shared.body) {
+    b2BodyDef def;  // static, at the origin
+    shared.body = world_.CreateBody(&def);
+  }
+  ++shared.records;
+  return shared.body;
+}
+
+void PhysicsBodies::ReleaseStaticChunk(int64_t chunk) {
+  auto it = staticChunks_.find(chunk);
+  assert(it != staticChunks_.end() && "a static record releases the stretch it took");
+  if (--it->second.records > 0) return;
+  world_.DestroyBody(it->second.body);
+  staticChunks_.erase(it);
+}
+
 void PhysicsBodies::RemoveBody(BodyRecord* body) {
   assert(body->colliders.empty() && "a body leaves after its colliders");
-  world_.DestroyBody(body->body);
+  if (body->isStatic())
+    ReleaseStaticChunk(body->staticChunk);
+  else
+    world_.DestroyBody(body->body);
   BodyRecord* last = bodies_.back();
   bodies_[body->listIndex] = last;
   last->listIndex = body->listIndex;
@@ -386,6 +417,13 @@ ColliderShape PhysicsBodies::ShapeFor(const ColliderRecord& record) const {
   ColliderShape shape;
   shape.centre = p.translation + ToB2(centre);
   shape.angle = p.rotationDegrees * kRadiansPerDegree;
+  if (record.body->isStatic()) {
+    // On a shared body at the origin: the object's own pose goes into the shape.
+    const BodyRecord& body = *record.body;
+    Vector2 turned = Rotate({shape.centre.x, shape.centre.y}, body.syncedRotation);
+    shape.centre = ToB2(turned) + ToB2(body.syncedPosition);
+    shape.angle += body.syncedRotation * kRadiansPerDegree;
+  }
   if (record.circle) {
     float radius = static_cast<const CircleCollider2D*>(record.collider)->radius();
     float scale = std::max(std::fabs(p.scale.x), std::fabs(p.scale.y));
@@ -443,6 +481,14 @@ void PhysicsBodies::SyncBody(BodyRecord* body, std::vector<ColliderRecord*>& rep
 }
 
 void PhysicsBodies::MoveBodyTo(BodyRecord* body, Vector2 position, float rotation) {
+  if (body->isStatic()) {
+    // Its shapes carry its pose: the sync reshapes them in place.
+    body->syncedPosition = position;
+    body->syncedRotation = rotation;
+    body->simPosition = ToB2(position);
+    body->simAngle = rotation * kRadiansPerDegree;
+    return;
+  }
   b2Body* b = body->body;
   b->SetTransform(ToB2(position), rotation * kRadiansPerDegree);
   if (!body->isStatic()) b->SetAwake(true);

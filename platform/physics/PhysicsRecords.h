@@ -80,6 +80,9 @@ struct BodyRecord {
   // Another body's object lies below this one's, so moving this one moves that one.
   bool hasDependents = false;
   bool syncQueued = false;  // collected for the sync under way
+  // A static record's body is shared: the stretch of the level it is in (see
+  // PhysicsBodies), and its shapes are in world coordinates.
+  int64_t staticChunk = 0;
 
   bool isStatic() const { return rigidbody == nullptr; }
   bool isDynamic() const { return body->GetType() == b2_dynamicBody; }
