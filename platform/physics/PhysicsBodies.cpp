@@ -23,7 +23,7 @@ constexpr float kRadiansPerDegree = kPi / 180.f;
 constexpr float kMaxWalkPerSync = 0.5f;
 // The width in world units of the stretch of level whose static objects share a body: a
 // static object moved by code refreshes every fixture of its stretch in Box2D's tree.
-constexpr float kStaticChunkWidth = 32.f;
+constexpr float kStaticChunkWidth = 128.f;
 
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 
@@ -189,7 +189,6 @@ BodyRecord* PhysicsBodies::MakeBody(GameObject* object, Rigidbody2D* rigidbody) 
     body->simPosition = body->body->GetPosition();
     body->simAngle = body->body->GetAngle();
   } else {
-    body->body = StaticChunkAt(body->syncedPosition, body->staticChunk);
     body->simPosition = def.position;
     body->simAngle = def.angle;
   }
@@ -210,8 +209,8 @@ BodyRecord* PhysicsBodies::MakeBody(GameObject* object, Rigidbody2D* rigidbody) 
   return body;
 }
 
-b2Body* PhysicsBodies::StaticChunkAt(Vector2 position, int64_t& chunk) {
-  chunk = static_cast<int64_t>(std::floor(position.x / kStaticChunkWidth));
+b2Body* PhysicsBodies::StaticChunkAt(float x, int64_t& chunk) {
+  chunk = static_cast<int64_t>(std::floor(x / kStaticChunkWidth));
   StaticChunk& shared = staticChunks_[chunk];
   if (!shared.body) {
     b2BodyDef def;  // static, at the origin
@@ -223,7 +222,7 @@ b2Body* PhysicsBodies::StaticChunkAt(Vector2 position, int64_t& chunk) {
 
 void PhysicsBodies::ReleaseStaticChunk(int64_t chunk) {
   auto it = staticChunks_.find(chunk);
-  assert(it != staticChunks_.end() && "a static record releases the stretch it took");
+  assert(it != staticChunks_.end() && "a static fixture releases the stretch it took");
   if (--it->second.records > 0) return;
   world_.DestroyBody(it->second.body);
   staticChunks_.erase(it);
@@ -231,10 +230,7 @@ void PhysicsBodies::ReleaseStaticChunk(int64_t chunk) {
 
 void PhysicsBodies::RemoveBody(BodyRecord* body) {
   assert(body->colliders.empty() && "a body leaves after its colliders");
-  if (body->isStatic())
-    ReleaseStaticChunk(body->staticChunk);
-  else
-    world_.DestroyBody(body->body);
+  if (!body->isStatic()) world_.DestroyBody(body->body);
   BodyRecord* last = bodies_.back();
   bodies_[body->listIndex] = last;
   last->listIndex = body->listIndex;
@@ -341,7 +337,8 @@ void PhysicsBodies::CreateFixture(ColliderRecord* record) {
   def.friction = record->friction;
   def.restitution = record->bounciness;
   def.userData.pointer = reinterpret_cast<uintptr_t>(record);
-  record->fixture = record->body->body->CreateFixture(&def);
+  b2Body* holder = record->body->isStatic() ? StaticChunkAt(shape.centre.x, record->staticChunk) : record->body->body;
+  record->fixture = holder->CreateFixture(&def);
 }
 
 void PhysicsBodies::ReshapeFixture(ColliderRecord* record) {
@@ -357,15 +354,16 @@ void PhysicsBodies::ReshapeFixture(ColliderRecord* record) {
     box->m_radius = SkinOf(*record);
   }
   // Setting the body where it is refreshes its fixtures in the broadphase.
-  b2Body* body = record->body->body;
+  b2Body* body = record->fixture->GetBody();
   body->SetTransform(body->GetPosition(), body->GetAngle());
 }
 
 void PhysicsBodies::DestroyFixture(ColliderRecord* record) {
   if (!record->fixture) return;
   RemoveTreeProxy(record);
-  record->body->body->DestroyFixture(record->fixture);
+  record->fixture->GetBody()->DestroyFixture(record->fixture);
   record->fixture = nullptr;
+  if (record->body->isStatic()) ReleaseStaticChunk(record->staticChunk);
 }
 
 void PhysicsBodies::UpdateMass(BodyRecord* record) {
@@ -558,7 +556,7 @@ void PhysicsBodies::UpdateTreeProxy(ColliderRecord* record) {
   // at every step: along the velocity, or for an object moved by code, along its last
   // move when that was a step's walk rather than a jump to another place.
   b2Vec2 centre = box.GetCenter();
-  b2Vec2 stride = Clock::kFixedDeltaTime * record->body->body->GetLinearVelocity();
+  b2Vec2 stride = Clock::kFixedDeltaTime * record->fixture->GetBody()->GetLinearVelocity();
   if (stride == b2Vec2_zero) {
     b2Vec2 moved = centre - record->treeCentre;
     if (moved.LengthSquared() <= kMaxWalkPerSync * kMaxWalkPerSync) stride = moved;
