@@ -21,7 +21,7 @@ constexpr float kRadiansPerDegree = kPi / 180.f;
 // Moved by code at most this far (world units) since the tree last saw it, an object is taken
 // to be walking on, and the tree expects it to go on the same way.
 constexpr float kMaxWalkPerSync = 0.5f;
-// The width in world units of the stretch of level whose static objects share a body: a
+// The width in world units of the stretch of level whose static colliders share a body: a
 // static object moved by code refreshes every fixture of its stretch in Box2D's tree.
 constexpr float kStaticChunkWidth = 128.f;
 
