@@ -1,7 +1,7 @@
 #pragma once
 // Maps the benchmarks make from a shipped level: the same level laid end to end many
-// times (a long level with the hero near its start), written into a scratch folder that
-// goes at exit. Paths inside are made absolute, so the copy reads the same tilesets and
+// times (a long level with the hero near its start), or dressed in another look's
+// background strips, written into a scratch folder that goes at exit. Paths inside are made absolute, so the copy reads the same tilesets and
 // images from wherever it is.
 #include <unistd.h>
 
@@ -37,24 +37,45 @@ class MapVariants {
   // repeated along its rows and every object with its copy, but for the one hero (at the
   // start, the first copy's) and the one winning flag (at the end, the last copy's).
   static nlohmann::json Repeated(const std::string& mapPath, int copies) {
-    nlohmann::json map = nlohmann::json::parse(std::ifstream(mapPath));
-    std::filesystem::path folder = std::filesystem::absolute(mapPath).parent_path();
-    for (auto& tileset : map["tilesets"])
-      if (tileset.contains("source")) tileset["source"] = (folder / tileset["source"].get<std::string>()).string();
+    nlohmann::json map = Read(mapPath);
     int width = map["width"].get<int>(), height = map["height"].get<int>();
     float widthPx = static_cast<float>(width) * map["tilewidth"].get<float>();
     map["width"] = width * copies;
     for (auto& layer : map["layers"]) {
-      if (layer.contains("image")) layer["image"] = (folder / layer["image"].get<std::string>()).string();
       if (layer["type"] == "tilelayer") RepeatTiles(layer, width, height, copies);
       if (layer["type"] == "objectgroup") RepeatObjects(layer, widthPx, copies);
     }
     return map;
   }
 
+  // The map at `mapPath` with its image layers (its background) replaced by `strips`,
+  // image layers whose images are absolute or relative to where the copy is written.
+  static nlohmann::json Restriped(const std::string& mapPath, const nlohmann::json& strips) {
+    nlohmann::json map = Read(mapPath);
+    nlohmann::json layers = strips;
+    for (const auto& layer : map["layers"])
+      if (layer["type"] != "imagelayer") layers.push_back(layer);
+    int id = 1;
+    for (auto& layer : layers) layer["id"] = id++;
+    map["layers"] = layers;
+    map["nextlayerid"] = id;
+    return map;
+  }
+
   static void Write(const nlohmann::json& map, const std::string& path) { std::ofstream(path) << map.dump(); }
 
  private:
+  // The map at `mapPath`, its tilesets' and images' paths made absolute.
+  static nlohmann::json Read(const std::string& mapPath) {
+    nlohmann::json map = nlohmann::json::parse(std::ifstream(mapPath));
+    std::filesystem::path folder = std::filesystem::absolute(mapPath).parent_path();
+    for (auto& tileset : map["tilesets"])
+      if (tileset.contains("source")) tileset["source"] = (folder / tileset["source"].get<std::string>()).string();
+    for (auto& layer : map["layers"])
+      if (layer.contains("image")) layer["image"] = (folder / layer["image"].get<std::string>()).string();
+    return map;
+  }
+
   static void RepeatTiles(nlohmann::json& layer, int width, int height, int copies) {
     nlohmann::json data = nlohmann::json::array();
     for (int row = 0; row < height; ++row)

@@ -11,16 +11,21 @@
 //    ready screen starts to fade), on a display opened with the level: the first time
 //    the level's pictures are needed;
 //  - busy-frame/pyramid-step: a map with 100 walking enemies, 50 objects that cast two
-//    rays a frame, 100 coins and 50 blocks, all awake.
+//    rays a frame, 100 coins and 50 blocks, all awake;
+//  - LOOK-strips-drawn-frame/drawn-frame: a drawn frame of level 1 dressed in the
+//    background of each look (its sky and strips, as levelsketch lays them), against
+//    level 1 as it ships; a look's strips should cost about what the green ones do.
 // The program ends with one "ratio NAME: X.XXX" line for each. Before them, the usual
 // benchmark table gives the absolute times of building and playing the levels; a run
 // with --benchmark_filter gives only the table.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "BoxPyramid.h"
 #include "BusyMap.h"
@@ -31,6 +36,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/render/Display.h"
 #include "platform/render/OverlayPasses.h"
+#include "tools/levelsketch/LevelSketch.h"
 
 namespace {
 
@@ -39,11 +45,14 @@ using bench::LevelRun;
 constexpr uint64_t kLastFrame = 2400;  // 40 s: the whole scripted run
 constexpr int kLongMapCopies = 20;
 constexpr double kSecondsPerRatio = 3.0;
+const char* const kLooks[] = {"green", "ice", "desert", "castle", "underground", "underwater", "volcanic"};
 
 const std::string& ScriptPath() {
   static const std::string path = bench::SourcePath("tests/scenarios/level1_run.txt");
   return path;
 }
+
+std::string LookScene(const std::string& look) { return "look-" + look; }
 
 bench::ScratchFolder& Scratch() {
   static bench::ScratchFolder folder;
@@ -61,9 +70,18 @@ void SetUpOnce() {
   bench::MapVariants::Write(bench::MapVariants::Repeated(level1, kLongMapCopies), longMap);
   bench::MapVariants::Write(bench::BusyMap::Make(level1), busyMap);
   lp::ComponentRegistry::Instance().Register<bench::RayProbe>();
-  lp::SceneCatalog::SetEntries({{"1", "LevelShell.json", "levels/1.tmj"},
-                                {"long", "LevelShell.json", longMap},
-                                {"busy", "LevelShell.json", busyMap}});
+  std::vector<lp::SceneEntry> entries = {{"1", "LevelShell.json", "levels/1.tmj"},
+                                         {"long", "LevelShell.json", longMap},
+                                         {"busy", "LevelShell.json", busyMap}};
+  int heightTiles = nlohmann::json::parse(std::ifstream(level1))["height"].get<int>();
+  for (const char* look : kLooks) {
+    std::string dressed = Scratch().File(std::string(look) + ".tmj");
+    nlohmann::json strips = leapling::tools::LevelSketch::Strips(look, heightTiles, dressed, LEAPLING_SOURCE_DIR);
+    if (strips.empty()) throw std::runtime_error(std::string("the look '") + look + "' has no background strips");
+    bench::MapVariants::Write(bench::MapVariants::Restriped(level1, strips), dressed);
+    entries.push_back({LookScene(look), "LevelShell.json", dressed});
+  }
+  lp::SceneCatalog::SetEntries(entries);
 }
 
 bool OpenDisplay(std::string* error) { return lp::Display::Instance().Open({.headless = true}, error); }
@@ -153,6 +171,13 @@ void PrintRatios() {
   std::string error;
   if (!OpenDisplay(&error)) throw std::runtime_error(error);
   double drawnFrame = FramesPerPyramidStep("1", true, 20, pyramid, 20);
+  // Each look against level 1 measured just before it, so that a change in the machine's
+  // load between the two weighs little.
+  std::vector<std::pair<std::string, double>> lookFrames;
+  for (const char* look : kLooks) {
+    double shipped = FramesPerPyramidStep("1", true, 20, pyramid, 20);
+    lookFrames.push_back({look, FramesPerPyramidStep(LookScene(look).c_str(), true, 20, pyramid, 20) / shipped});
+  }
   double firstFrame = 0;
   {
     FirstDrawnFrame first;
@@ -167,6 +192,8 @@ void PrintRatios() {
   bench::PrintRatio("long-map-frame/level1-frame", longMapFrame / level1Frame);
   bench::PrintRatio("drawn-frame/pyramid-step", drawnFrame);
   bench::PrintRatio("first-drawn-frame/pyramid-step", firstFrame);
+  for (const auto& [look, ratio] : lookFrames)
+    bench::PrintRatio((look + "-strips-drawn-frame/drawn-frame").c_str(), ratio);
 }
 
 void BM_PyramidStep(benchmark::State& state) {

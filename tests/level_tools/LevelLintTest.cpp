@@ -2,12 +2,17 @@
 // about a good one.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "game/level/LevelManager.h"
+#include "platform/render/Camera.h"
 #include "support/GameProcess.h"
 #include "support/LevelMap.h"
+#include "tools/levelkit/LevelSession.h"
+#include "tools/levellint/CameraStopView.h"
 #include "tools/levellint/LevelLint.h"
 
 namespace leapling::tools {
@@ -16,16 +21,19 @@ namespace {
 using nlohmann::json;
 using testing::LevelMap;
 
-// A 60-tile run: the hero at column 3, reborn points every 15 tiles and one just before
-// the camera stop at column 52, the flag at 54, a bottom shredder under it all.
-LevelMap GoodLevel() {
-  LevelMap map = LevelMap::OnFloor("...H..........R..............R..............R....R..M.F.....");
+// A run of `width` tiles: the hero at column 3, reborn points every 15 tiles and one just
+// before the camera stop at column 52, the flag at 54, a bottom shredder under it all.
+// Stopped there, the view reaches x 64.2: 65 tiles are the least that hold it.
+LevelMap GoodLevel(int width = 65) {
+  std::string row = "...H..........R..............R..............R....R..M.F";
+  row.resize(width, '.');
+  LevelMap map = LevelMap::OnFloor(row);
   map.Property("levelNumber", 2).Property("GameSecAllowed", 300);
   map.Place('R', "RBPoint");
   int stop = map.Place('M', "", json::array(), "CameraStop");
   map.Place('F', "WinningFlag", json::array({LevelMap::Prop("fixCameraPos", "object", stop)}));
-  map.AddObject({{"name", "Bottom"}, {"type", "bottomShredder"}, {"point", true}, {"x", 1920}, {"y", 832},
-                 {"properties", {LevelMap::Prop("BoxCollider2D.size", "string", "[60, 1]")}}});
+  map.AddObject({{"name", "Bottom"}, {"type", "bottomShredder"}, {"point", true}, {"x", 32 * width}, {"y", 832},
+                 {"properties", {LevelMap::Prop("BoxCollider2D.size", "string", "[" + std::to_string(width) + ", 1]")}}});
   return map;
 }
 
@@ -86,11 +94,15 @@ TEST(LevelLintTest, EachProblemIsNamedWithTheObjectAndItsPlace) {
          int stop = m.Place('M', "", json::array(), "CameraStop");
          m.Place('F', "WinningFlag", json::array({LevelMap::Prop("fixCameraPos", "object", stop)}));
        },
-       {"once the camera stops for 'WinningFlag' at x 38.5, y 1 (column 38, row 10), its view starts at x 28.1, and no "
-        "RBPoint stands at x 30.6 or beyond"}},
+       {"once the camera stops for 'WinningFlag' at x 38.5, y 1 (column 38, row 10), its view starts at x 28.2167, and "
+        "no RBPoint stands at x 30.7167 or beyond"}},
+      {"a map that ends inside the view where the camera stops", [](LevelMap& m) { m = GoodLevel(64); },
+       {"lint.tmj: once the camera stops for 'WinningFlag' at x 54.5, y 1 (column 54, row 10) at its camera stop "
+        "'CameraStop' at x 52.5, y 1 (column 52, row 10), its view reaches x 64.2167, beyond the map's right edge at "
+        "x 64: the player sees past the end of the map; widen the map to at least 65 tiles"}},
       {"an object beside the map",
        [](LevelMap& m) { m.AddObject({{"name", "Lost"}, {"type", "RBPoint"}, {"point", true}, {"x", -64}, {"y", 640}}); },
-       {"'Lost' (RBPoint) at x -1, y 2 is outside the map (60 x 12)"}},
+       {"'Lost' (RBPoint) at x -1, y 2 is outside the map (65 x 12)"}},
       {"several objects that do not load",
        [](LevelMap& m) {
          m.AddObject({{"name", "Odd"}, {"type", "Dragon"}, {"point", true}, {"x", 64}, {"y", 640}});
@@ -109,6 +121,37 @@ TEST(LevelLintTest, EachProblemIsNamedWithTheObjectAndItsPlace) {
     c.spoil(map);
     std::string problems = Problems(process, map);
     for (const char* expected : c.expected) EXPECT_NE(problems.find(expected), std::string::npos) << c.what << ":\n" << problems;
+  }
+}
+
+// What the lint reckons of the stopped view is what the game shows: a hero running right
+// stops the camera with the view's right edge at most a frame's run or two short of the
+// reckoned reach, whether the flag is listed (and so updated) before the hero or after him.
+TEST(LevelLintTest, TheCameraStopsWhereTheLintReckons) {
+  const float stopX = 52.5f;  // GoodLevel's camera stop
+  for (bool flagFirst : {false, true}) {
+    testing::GameProcess process;
+    json map = GoodLevel().ToJson();
+    if (flagFirst)
+      for (json& layer : map["layers"])
+        if (layer.contains("objects")) {
+          json& objects = layer["objects"];
+          json hero = objects.front();
+          ASSERT_EQ(hero["type"], "Hero");
+          objects.erase(objects.begin());
+          objects.push_back(hero);
+        }
+    std::string path = process.dataFolder() / "stop.tmj";
+    std::ofstream(path) << map.dump();
+    LevelSession session(path);
+    CameraStopView reckoned(session);
+    lp::Camera& camera = *session.level().mainCam;
+    session.Frame({{lp::InputEvent::Type::Press, lp::Action::Right, {}}});
+    while (session.level().cameraMovable && session.frame() < 1200) session.Frame();
+    ASSERT_FALSE(session.level().cameraMovable) << "the hero never passed the camera stop";
+    float right = camera.ViewportToWorldPoint({1, 0, 0}).x;
+    EXPECT_LE(right, reckoned.RightEdge(stopX)) << "flag first: " << flagFirst;
+    EXPECT_GT(right, reckoned.RightEdge(stopX) - 0.25f) << "flag first: " << flagFirst;
   }
 }
 

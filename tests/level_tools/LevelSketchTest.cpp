@@ -2,13 +2,16 @@
 // edges, pipes and furniture where the sketch shows them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <sstream>
 
+#include "game/world/ScrollingBackground.h"
 #include "support/GameProcess.h"
+#include "support/LevelWorld.h"
 #include "support/TemporaryFolder.h"
 #include "tools/levellint/LevelLint.h"
 #include "tools/levelsketch/LevelSketch.h"
@@ -24,18 +27,18 @@ levelNumber 4
 GameSecAllowed 90
 key E Dinosaur MoveSpeed=1.5
 grid
-........................
-........................
-........................
-........................
-........................
-........................
-.........o..............
-.........?..............
-........................
-...H...R.....PP..E..R.F.
-#######...######%#######
-#######...##############
+.................................
+.................................
+.................................
+.................................
+.................................
+.................................
+.........o.......................
+.........?.......................
+.................................
+...H...R.....PP..E..R.F..........
+#######...######%################
+#######...#######################
 )";
 
 // The image names of the tiles of a map's tile layer, row by row, '.' for none.
@@ -128,7 +131,37 @@ TEST(LevelSketchTest, TheLooksSkyStaysInTheViewBehindTheStripsItHas) {
     EXPECT_EQ(layer["offsety"], 3 * 64 - 720) << layer["name"] << " sits on the map's bottom";
   }
   // No middle strip: the look has none.
-  EXPECT_EQ(seen, (std::vector<StripLayer>{{"sky", 0.0, false}, {"far", 0.25, true}, {"near", 0.8, true}}));
+  EXPECT_EQ(seen, (std::vector<StripLayer>{{"sky", 0.0, true}, {"far", 0.25, true}, {"near", 0.8, true}}));
+}
+
+// The sky stays in the view, but the hero moves the camera after the strips have followed
+// it (both in LateUpdate, the strips made first): a sky one view wide would leave a gap at
+// the right edge of the view, as wide as the camera's last move, all the time he runs.
+TEST(LevelSketchTest, TheSkyOfASketchedMapCoversTheViewWhileTheHeroRuns) {
+  std::string row(60, '.'), ground(60, '#');
+  std::string sketch = "look green\nlevelNumber 2\nGameSecAllowed 200\ngrid\n";
+  for (int i = 0; i < 9; ++i) sketch += row + "\n";
+  sketch += "...H" + row.substr(4) + "\n" + ground + "\n" + ground + "\n";
+  lp::testing::TemporaryFolder folder;
+  std::filesystem::path mapPath = folder / "sketch.tmj";
+  std::ofstream(mapPath) << LevelSketch::ToMap(sketch, "sketch.txt", mapPath, LEAPLING_SOURCE_DIR).dump(1);
+  testing::LevelWorld w(testing::LevelWorld::MapFile{std::filesystem::relative(mapPath, LEAPLING_SOURCE_DIR).string()},
+                        testing::LevelSettings().InPlay());
+
+  const ScrollingBackground& sky = *w.Object("sky").GetComponent<ScrollingBackground>();
+  float startX = w.cameraPosition().x;
+  for (int frame = 0; frame < 180; ++frame) {
+    w.Frame({lp::Action::Right});
+    float left = w.cameraPosition().x - 10, right = w.cameraPosition().x + 10;  // the view, 20 units wide
+    std::vector<float> middles;
+    for (const lp::Transform* piece : sky.BackgroundTransforms) middles.push_back(piece->position().x);
+    std::sort(middles.begin(), middles.end());
+    float covered = left;
+    for (float middle : middles)
+      if (middle - sky.backgroundLength / 2 <= covered + 1e-3f) covered = std::max(covered, middle + sky.backgroundLength / 2);
+    ASSERT_GE(covered, right - 1e-3f) << "frame " << frame << ": the sky ends short of the view's right edge";
+  }
+  EXPECT_GT(w.cameraPosition().x - startX, 10) << "the camera went on with the hero";
 }
 
 TEST(LevelSketchTest, ASketchThatCannotBeAMapNamesTheLine) {

@@ -147,8 +147,8 @@ TEST(MenusToLevel, ANewPlayersFirstSessionIsKeptForTheNext) {
                                               "PlayerReborns:2", "LevelStarted:2"}));
   const json& store = first["store"];
   EXPECT_EQ(store["levelsUnlocked"], 2);
-  EXPECT_EQ(store["starsLevel_1"], 1) << "no coins in level 1 yet: one star";
-  EXPECT_EQ(store["gemsOwned"], 6) << "one gem for the star; the reborn on level 2 is free";
+  EXPECT_EQ(store["starsLevel_1"], 2) << "the run takes 7 of level 1's 14 coins: two stars";
+  EXPECT_EQ(store["gemsOwned"], 7) << "a gem for each star; the reborn on level 2 is free";
   EXPECT_EQ(store["IsSoundEnabled"], 0);
 
   json later = Play(fresh, "", 10);

@@ -5,6 +5,7 @@
 #include "game/level/LevelManager.h"
 #include "game/player/PlayerController.h"
 #include "platform/data/SceneCatalog.h"
+#include "platform/input/Input.h"
 #include "platform/ui/UISystem.h"
 
 namespace leapling::tools {
@@ -22,6 +23,8 @@ std::string LevelSession::SceneFor(const std::string& level) {
 }
 
 LevelSession::LevelSession(const std::string& level, uint64_t seed) {
+  // The input state is the process's: keys an earlier session left held are not this one's.
+  lp::Input::State() = lp::InputState{};
   std::string scene = SceneFor(level);
   world_ = std::make_unique<lp::World>();
   world_->MakeCurrent();

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <functional>
 #include <set>
-#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -18,8 +17,8 @@
 #include "platform/data/JsonFile.h"
 #include "platform/data/PrefabLibrary.h"
 #include "platform/data/TiledObjectLayer.h"
-#include "platform/render/Camera.h"
 #include "tools/levelkit/LevelSession.h"
+#include "tools/levellint/CameraStopView.h"
 #include "tools/levellint/MapObjectCheck.h"
 
 namespace leapling::tools {
@@ -47,10 +46,18 @@ void ForEachObject(const lp::GameObject& object, const std::function<void(const 
   for (const auto& child : object.children()) ForEachObject(*child, visit);
 }
 
+// Where the camera stops following the hero: once he is right of `marker`'s x, for `owner`
+// (a flag and its marker, or a boss's marker, its own owner).
+struct CameraStop {
+  const lp::GameObject* owner;
+  const lp::GameObject* marker;
+  float x() const { return marker->transform()->position().x; }
+};
+
 // What the built level holds that the checks look at, active or not.
 struct Contents {
   std::vector<const lp::GameObject*> flags, bosses, rebornPoints;
-  std::vector<std::pair<const lp::GameObject*, float>> cameraStops;  // the object, and its x
+  std::vector<CameraStop> cameraStops;
   int coins = 0;
 };
 
@@ -67,11 +74,11 @@ Contents Gather(const lp::World& world) {
           if (box->rewardtype == RewardBox::RewardType::Coin) c.coins += box->knocksLeft;
         } else if (auto* flag = dynamic_cast<const WinningFlag*>(component.get())) {
           c.flags.push_back(&object);
-          if (flag->fixCameraPos) c.cameraStops.push_back({&object, flag->fixCameraPos->transform()->position().x});
+          if (flag->fixCameraPos) c.cameraStops.push_back({&object, flag->fixCameraPos});
         } else if (type == "BossActivator") {
           // The boss's marker: the camera stops once the hero walks past it.
           c.bosses.push_back(&object);
-          c.cameraStops.push_back({&object, object.transform()->position().x});
+          c.cameraStops.push_back({&object, &object});
         } else if (dynamic_cast<const RBPoint*>(component.get())) {
           c.rebornPoints.push_back(&object);
         }
@@ -121,31 +128,39 @@ class Lint {
     if (session.level().GameSecAllowed > LevelLint::kMostSeconds)
       Problem("GameSecAllowed is " + std::to_string(session.level().GameSecAllowed) + "; the countdown shows at most " +
               std::to_string(LevelLint::kMostSeconds) + " seconds");
-    CheckRebornPoints(session, c);
+    CameraStopView view(session);
+    CheckViewAtCameraStops(view, c);
+    CheckRebornPoints(session, view, c);
   }
 
-  void CheckRebornPoints(LevelSession& session, Contents& c) {
-    lp::Camera& camera = *session.level().mainCam;
-    float viewLeft = camera.ViewportToWorldPoint({0, 0, 0}).x;
-    float viewWidth = camera.ViewportToWorldPoint({1, 0, 0}).x - viewLeft;
-    // The camera keeps the hero at this share of the view once he passes it, until he
-    // passes the first camera stop.
-    lp::FieldList heroFields;
-    session.hero().Reflect(heroFields);
-    const lp::FieldRef* share = heroFields.Find("moveCameraPosition");
-    if (!share) throw std::logic_error("the hero lists no moveCameraPosition, which the camera follows him by");
-    float follow = share->As<lp::Vector2>().x * viewWidth;
+  // The map must reach as far as the view does where the camera stops, or the player sees
+  // past its end.
+  void CheckViewAtCameraStops(const CameraStopView& view, const Contents& c) {
+    for (const CameraStop& stop : c.cameraStops) {
+      float reach = view.RightEdge(stop.x());
+      if (reach <= static_cast<float>(width_)) continue;
+      std::string where = Place(*stop.owner, height_);
+      if (stop.marker != stop.owner) where += " at its camera stop " + Place(*stop.marker, height_);
+      Problem("once the camera stops for " + where + ", its view reaches x " + Number(reach) +
+              ", beyond the map's right edge at x " + std::to_string(width_) +
+              ": the player sees past the end of the map; widen the map to at least " +
+              std::to_string(static_cast<int>(std::ceil(reach))) + " tiles, the ground running on to its edge");
+    }
+  }
+
+  void CheckRebornPoints(LevelSession& session, const CameraStopView& view, Contents& c) {
     std::sort(c.rebornPoints.begin(), c.rebornPoints.end(), [](auto* a, auto* b) {
       return a->transform()->position().x < b->transform()->position().x;
     });
     if (!c.cameraStops.empty()) {
-      auto stop = *std::min_element(c.cameraStops.begin(), c.cameraStops.end(),
-                                    [](const auto& a, const auto& b) { return a.second < b.second; });
-      float lastLeft = std::max(viewLeft, stop.second - follow);
+      // The first stop the hero passes holds the camera.
+      const CameraStop& stop = *std::min_element(c.cameraStops.begin(), c.cameraStops.end(),
+                                                 [](const auto& a, const auto& b) { return a.x() < b.x(); });
+      float lastLeft = view.LeftEdge(stop.x());
       float needed = lastLeft + LevelLint::kRebornPointAhead;
       float furthest = c.rebornPoints.empty() ? -1e30f : c.rebornPoints.back()->transform()->position().x;
       if (furthest < needed)
-        Problem("once the camera stops for " + Place(*stop.first, height_) + ", its view starts at x " +
+        Problem("once the camera stops for " + Place(*stop.owner, height_) + ", its view starts at x " +
                 Number(lastLeft) + ", and no RBPoint stands at x " + Number(needed) +
                 " or beyond (2.5 units inside the view): a hero who dies there has nowhere to come back; put one "
                 "there");

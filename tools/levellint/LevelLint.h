@@ -3,7 +3,8 @@
 // it from loading (each faulty object at once), a level that cannot be won (no flag and
 // no boss), more coins than the counters show (349, boxes included), a countdown above
 // 349 seconds, a camera position with no reborn point at least 2.5 units right of the
-// view's left edge, reborn points more than 40 units apart, and objects outside the map.
+// view's left edge, a camera stop where the view reaches past the map's right edge, reborn
+// points more than 40 units apart, and objects outside the map.
 // Needs a ToolProcess.
 #include <string>
 #include <vector>

@@ -36,7 +36,8 @@ json TypedProperty(const std::string& name, const std::string& text) {
 class Sketch {
  public:
   Sketch(const std::string& sourceName, fs::path mapPath, fs::path sourceDir)
-      : source_(sourceName), mapFolder_(fs::absolute(mapPath).parent_path()), sourceDir_(fs::absolute(sourceDir)) {
+      : source_(sourceName), mapPath_(mapPath), mapFolder_(fs::absolute(mapPath).parent_path()),
+        sourceDir_(fs::absolute(sourceDir)) {
     keys_['H'] = {"Hero"};
     keys_['F'] = {"WinningFlag"};
     keys_['R'] = {"RBPoint"};
@@ -197,34 +198,10 @@ class Sketch {
             {"opacity", 1}, {"visible", true}, {"objects", objects}};
   }
 
-  // The look's sky, which stays in the view, then its far, middle and near strips, each
-  // where the look has it, all sitting on the map's bottom.
-  json Strips() const {
-    struct Strip {
-      const char* name;
-      double parallax;
-      bool repeats;
-    };
-    const Strip strips[] = {{"sky", 0.0, false}, {"far", 0.25, true}, {"middle", 0.5, true}, {"near", 0.8, true}};
-    json layers = json::array();
-    for (const Strip& strip : strips) {
-      fs::path image = sourceDir_ / "assets" / "sprites" / "bg" / look_ / (std::string(strip.name) + ".svg");
-      if (!fs::exists(image)) continue;
-      json layer = {{"type", "imagelayer"}, {"name", std::string(strip.name)}, {"image", Relative(image)},
-                    {"imagewidth", 1280}, {"imageheight", 720}, {"offsetx", 0},
-                    {"offsety", Height() * kTilePx - 720}, {"parallaxx", strip.parallax},
-                    {"opacity", 1}, {"visible", true}, {"x", 0}, {"y", 0}};
-      if (strip.repeats) {
-        layer["repeatx"] = true;
-        layer["properties"] = {Property("repeatx", "bool", true)};
-      }
-      layers.push_back(layer);
-    }
-    return layers;
-  }
+  json Strips() const { return LevelSketch::Strips(look_, Height(), mapPath_, sourceDir_); }
 
   std::string source_;
-  fs::path mapFolder_, sourceDir_, tilesetFile_;
+  fs::path mapPath_, mapFolder_, sourceDir_, tilesetFile_;
   std::string look_;
   json properties_ = json::array();
   std::map<char, Key> keys_;
@@ -233,6 +210,26 @@ class Sketch {
   int nextId_ = 1;
 };
 }  // namespace
+
+json LevelSketch::Strips(const std::string& look, int mapHeightTiles, const fs::path& mapPath,
+                         const fs::path& sourceDir) {
+  // The sky repeats too, though it stays in the view: the hero moves the camera after the
+  // strips have followed it, and a sky of one piece would leave a gap at the view's right
+  // edge as wide as the camera's last move.
+  const std::pair<const char*, double> strips[] = {{"sky", 0.0}, {"far", 0.25}, {"middle", 0.5}, {"near", 0.8}};
+  fs::path mapFolder = fs::absolute(mapPath).parent_path();
+  json layers = json::array();
+  for (const auto& [name, parallax] : strips) {
+    fs::path image = fs::absolute(sourceDir) / "assets" / "sprites" / "bg" / look / (std::string(name) + ".svg");
+    if (!fs::exists(image)) continue;
+    layers.push_back({{"type", "imagelayer"}, {"name", std::string(name)},
+                      {"image", fs::relative(image, mapFolder).generic_string()}, {"imagewidth", 1280},
+                      {"imageheight", 720}, {"offsetx", 0}, {"offsety", mapHeightTiles * kTilePx - 720},
+                      {"parallaxx", parallax}, {"repeatx", true}, {"opacity", 1}, {"visible", true}, {"x", 0},
+                      {"y", 0}, {"properties", {Property("repeatx", "bool", true)}}});
+  }
+  return layers;
+}
 
 json LevelSketch::ToMap(const std::string& text, const std::string& sourceName, const fs::path& mapPath,
                         const fs::path& sourceDir) {

@@ -34,6 +34,13 @@ class LevelSketch {
   // assets/. Throws SketchError.
   static nlohmann::json ToMap(const std::string& text, const std::string& sourceName,
                               const std::filesystem::path& mapPath, const std::filesystem::path& sourceDir);
+
+  // The image layers of the look's background: its sky, which stays in the view, then
+  // its far, middle and near strips, each where sourceDir/assets/sprites/bg/LOOK has it,
+  // all repeating, with their bottom on the bottom of a map `mapHeightTiles` tiles high.
+  // Image paths are relative to the folder of `mapPath`; the layers have no ids yet.
+  static nlohmann::json Strips(const std::string& look, int mapHeightTiles, const std::filesystem::path& mapPath,
+                               const std::filesystem::path& sourceDir);
 };
 
 }  // namespace leapling::tools

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "game/level/LevelManager.h"
+#include "game/player/PlayerController.h"
 
 namespace leapling::tools {
 
@@ -16,6 +17,8 @@ namespace {
 // When every coin is wanted, a state with more of them comes first whatever its place: a
 // coin left behind is lost for good (the view never scrolls back).
 constexpr double kCoinWorth = 1000;
+// A big hero is worth some way ahead: he survives a hit, breaks bricks and fires.
+constexpr double kBigWorth = 40;
 
 struct Link {
   int parent;
@@ -34,15 +37,20 @@ bool Alive(const NodeState& state) {
   return !state.dying && state.y >= 0 && state.gameState == static_cast<int>(LevelManager::GameStates::InGame);
 }
 
-using Cell = std::tuple<int, int, int>;
+// A big hero and a small one at the same place are not the same state: only one can fire
+// or break bricks.
+using Cell = std::tuple<int, int, int, int>;
 Cell CellOf(const NodeState& state) {
-  return {static_cast<int>(std::floor(state.x * 2)), static_cast<int>(std::floor(state.y * 2)), state.coins};
+  return {static_cast<int>(std::floor(state.x * 2)), static_cast<int>(std::floor(state.y * 2)), state.coins, state.form};
 }
 }  // namespace
 
 double BestFirstSearch::Score(const NodeState& state, const SearchOptions& options) {
   // Of two equal states, the earlier.
-  return state.x + (options.allCoins ? kCoinWorth : 0.5) * state.coins - 1e-4 * static_cast<double>(state.frame);
+  using Form = PlayerController::PlayerStates;
+  Form form = static_cast<Form>(state.form);
+  double big = form == Form::Normal2Super || form == Form::Super ? kBigWorth : 0;
+  return state.x + big + (options.allCoins ? kCoinWorth : 0.5) * state.coins - 1e-4 * static_cast<double>(state.frame);
 }
 
 SearchResult BestFirstSearch::Run(SearchNodes& nodes, const SearchOptions& options) {
@@ -52,7 +60,7 @@ SearchResult BestFirstSearch::Run(SearchNodes& nodes, const SearchOptions& optio
   std::vector<NodeState> frontier = {nodes.root()};  // kept sorted, best first
   std::set<Cell> seen = {CellOf(nodes.root())};
   std::map<int, Link> links;
-  const std::vector<Segment> choices = Segment::Choices(options.segmentFrames);
+  const std::vector<Segment> choices = Segment::Choices(options.segmentFrames, options.shoot);
   int roundsWithoutGain = 0;
   while (!frontier.empty() && roundsWithoutGain < options.stallRounds) {
     size_t take = std::min(frontier.size(), static_cast<size_t>(options.expandPerRound));
@@ -100,9 +108,9 @@ SearchResult BestFirstSearch::Run(SearchNodes& nodes, const SearchOptions& optio
     }
     roundsWithoutGain = gained ? 0 : roundsWithoutGain + 1;
     if (std::getenv("LEVELSOLVER_TRACE"))
-      std::fprintf(stderr, "round: %zu tried, frontier %zu, best x %.2f with %d coins at frame %llu\n", reached.size(),
-                   frontier.size(), result.last.x, result.last.coins,
-                   static_cast<unsigned long long>(result.last.frame));
+      std::fprintf(stderr, "round: %zu tried, frontier %zu, best x %.2f with %d coins at frame %llu, form %d\n",
+                   reached.size(), frontier.size(), result.last.x, result.last.coins,
+                   static_cast<unsigned long long>(result.last.frame), result.last.form);
   }
   for (const NodeState& state : frontier) nodes.Quit(state.id);
   return result;

@@ -30,4 +30,29 @@ std::vector<lp::ScriptedInput> LevelPrelude::PlayToFirstFrameOfPlay(LevelSession
   throw std::runtime_error("the level did not come into play within " + std::to_string(limit) + " frames");
 }
 
+std::vector<lp::ScriptedInput> LevelPrelude::PlayPrefix(LevelSession& session, const lp::InputScript& prefix,
+                                                      int& direction) {
+  const std::vector<lp::ScriptedInput>& events = prefix.events();
+  bool down[2] = {false, false};  // left, right
+  size_t next = 0;
+  while (next < events.size()) {
+    if (events[next].frame < session.frame())
+      throw std::runtime_error("the prefix's event at frame " + std::to_string(events[next].frame) +
+                               " comes before frame " + std::to_string(session.frame()) + ", the first of play");
+    std::vector<lp::InputEvent> now;
+    for (; next < events.size() && events[next].frame == session.frame(); ++next) {
+      const lp::InputEvent& event = events[next].event;
+      now.push_back(event);
+      bool move = event.type != lp::InputEvent::Type::Click &&
+                  (event.action == lp::Action::Left || event.action == lp::Action::Right);
+      if (move) down[event.action == lp::Action::Right] = event.type == lp::InputEvent::Type::Press;
+    }
+    session.Frame(now);
+  }
+  // The search holds one direction at a time.
+  if (down[0] && down[1]) throw std::runtime_error("the prefix ends with both left and right held");
+  direction = down[1] ? 1 : down[0] ? -1 : 0;
+  return events;
+}
+
 }  // namespace leapling::tools

@@ -155,6 +155,7 @@ void SearchNodes::Report(LevelSession& session, int id) const {
   state.coinsInLevel = LevelManager::coinsThisLevel;
   state.gameState = static_cast<int>(session.level().gameState);
   state.dying = session.hero().isDying;
+  state.form = static_cast<int>(session.hero().playerState);
   state.frame = session.frame();
   ssize_t written = write(results_[1], &state, sizeof state);
   (void)written;

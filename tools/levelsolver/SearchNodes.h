@@ -26,6 +26,7 @@ struct NodeState {
   int coinsInLevel = 0;
   int gameState = 0;    // LevelManager::GameStates
   bool dying = false;
+  int form = 0;         // PlayerController::PlayerStates: the big hero can fire, the small one not
   uint64_t frame = 0;   // frames stepped
   bool won() const;
 };

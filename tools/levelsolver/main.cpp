@@ -3,7 +3,12 @@
 // with the program itself.
 //
 //   --all-coins        win only with every coin of the level taken (three stars)
+//   --shoot            tap shoot in every step (for levels the big hero has to fire through)
+//   --prefix SCRIPT    play SCRIPT first (e.g. the way to an item the search would not wait
+//                      for) and search on from where it leaves the hero
 //   --out FILE         write the script there (default: standard output)
+//   --furthest FILE    when no win is found, write there the script of the furthest
+//                      state reached, to watch where the search got stuck
 //   --frontier N       living states kept at most (default 256)
 //   --segment FRAMES   frames of one step (default 24)
 //   --max-frames N     give up past this frame (default 36000)
@@ -33,14 +38,14 @@ namespace {
 using leapling::tools::Segment;
 
 struct Command {
-  std::string level, out;
+  std::string level, out, furthest, prefix;
   std::string program = std::string(LEAPLING_BINARY_DIR) + "/leapling";
   leapling::tools::SearchOptions search;
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: levelsolver LEVEL [--all-coins] [--out FILE] [--frontier N] [--segment FRAMES] "
-                       "[--max-frames N] [--program PATH]\n");
+  std::fprintf(stderr, "usage: levelsolver LEVEL [--all-coins] [--shoot] [--prefix SCRIPT] [--out FILE] [--furthest FILE] "
+                       "[--frontier N] [--segment FRAMES] [--max-frames N] [--program PATH]\n");
   return 2;
 }
 
@@ -49,7 +54,10 @@ bool Parse(int argc, char** argv, Command& c) {
     std::string arg = argv[i];
     auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
     if (arg == "--all-coins") c.search.allCoins = true;
+    else if (arg == "--shoot") c.search.shoot = true;
     else if (arg == "--out") c.out = value();
+    else if (arg == "--furthest") c.furthest = value();
+    else if (arg == "--prefix") c.prefix = value();
     else if (arg == "--frontier") c.search.frontier = std::atoi(value().c_str());
     else if (arg == "--segment") c.search.segmentFrames = std::atoi(value().c_str());
     else if (arg == "--max-frames") c.search.maxFrames = std::strtoull(value().c_str(), nullptr, 10);
@@ -90,20 +98,29 @@ int main(int argc, char** argv) {
     std::string scene = leapling::tools::LevelSession::SceneFor(c.level);
     lp::InputScript script;
     for (const lp::ScriptedInput& event : leapling::tools::LevelPrelude::PlayToFirstFrameOfPlay(session)) script.Add(event);
+    Segment::Held held;
+    if (!c.prefix.empty())
+      for (const lp::ScriptedInput& event :
+           leapling::tools::LevelPrelude::PlayPrefix(session, lp::InputScript::Load(c.prefix), held.direction))
+        script.Add(event);
 
     leapling::tools::SearchResult found;
     uint64_t start = 0;
     {
-      leapling::tools::SearchNodes nodes(session, Segment::Held{});
+      leapling::tools::SearchNodes nodes(session, held);
       start = nodes.root().frame;
       found = leapling::tools::BestFirstSearch::Run(nodes, c.search);
     }
     std::fprintf(stderr, "levelsolver: %d states tried; %s at x %.2f, frame %llu, %d of %d coins\n", found.statesTried,
                  found.won ? "won" : "no win found; furthest", found.last.x,
                  static_cast<unsigned long long>(found.last.frame), found.last.coins, found.last.coinsInLevel);
-    if (!found.won) return 1;
-
-    for (const lp::ScriptedInput& event : Segment::EventsOf(found.segments, start)) script.Add(event);
+    for (const lp::ScriptedInput& event : Segment::EventsOf(found.segments, start, held)) script.Add(event);
+    if (!found.won) {
+      if (!c.furthest.empty())
+        std::ofstream(c.furthest) << "# Does not win level " << c.level << ": the furthest state levelsolver reached.\n"
+                                  << script.ToText();
+      return 1;
+    }
     std::string text = "# Wins level " + c.level + (c.search.allCoins ? " with every coin" : "") +
                        " from a fresh store; found by levelsolver.\n" + script.ToText();
     std::string file = c.out;
