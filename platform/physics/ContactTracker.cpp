@@ -18,8 +18,8 @@ bool IsNonDynamic(const ColliderRecord& record) { return !record.body->isDynamic
 bool ShapesOverlap(const ColliderRecord& a, const ColliderRecord& b) {
   // The boxes around the shapes settle most pairs before the exact test.
   if (!b2TestOverlap(a.fixture->GetAABB(0), b.fixture->GetAABB(0))) return false;
-  return b2TestOverlap(a.fixture->GetShape(), 0, b.fixture->GetShape(), 0, a.body->body->GetTransform(),
-                       b.body->body->GetTransform());
+  return b2TestOverlap(a.fixture->GetShape(), 0, b.fixture->GetShape(), 0, a.fixture->GetBody()->GetTransform(),
+                       b.fixture->GetBody()->GetTransform());
 }
 
 // Collects the non-dynamic colliders whose fattened boxes meet one collider's.

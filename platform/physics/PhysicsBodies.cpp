@@ -21,6 +21,9 @@ constexpr float kRadiansPerDegree = kPi / 180.f;
 // Moved by code at most this far (world units) since the tree last saw it, an object is taken
 // to be walking on, and the tree expects it to go on the same way.
 constexpr float kMaxWalkPerSync = 0.5f;
+// The width in world units of the stretch of level whose static colliders share a body: a
+// static object moved by code refreshes every fixture of its stretch in Box2D's tree.
+constexpr float kStaticChunkWidth = 128.f;
 
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 
@@ -181,9 +184,14 @@ BodyRecord* PhysicsBodies::MakeBody(GameObject* object, Rigidbody2D* rigidbody) 
     def.linearVelocity = ToB2(rigidbody->velocity_);
   }
   def.userData.pointer = reinterpret_cast<uintptr_t>(body);
-  body->body = world_.CreateBody(&def);
-  body->simPosition = body->body->GetPosition();
-  body->simAngle = body->body->GetAngle();
+  if (rigidbody) {
+    body->body = world_.CreateBody(&def);
+    body->simPosition = body->body->GetPosition();
+    body->simAngle = body->body->GetAngle();
+  } else {
+    body->simPosition = def.position;
+    body->simAngle = def.angle;
+  }
 
   body->listIndex = bodies_.size();
   bodies_.push_back(body);
@@ -201,9 +209,28 @@ BodyRecord* PhysicsBodies::MakeBody(GameObject* object, Rigidbody2D* rigidbody) 
   return body;
 }
 
+b2Body* PhysicsBodies::StaticChunkAt(float x, int64_t& chunk) {
+  chunk = static_cast<int64_t>(std::floor(x / kStaticChunkWidth));
+  StaticChunk& shared = staticChunks_[chunk];
+  if (!shared.body) {
+    b2BodyDef def;  // static, at the origin
+    shared.body = world_.CreateBody(&def);
+  }
+  ++shared.records;
+  return shared.body;
+}
+
+void PhysicsBodies::ReleaseStaticChunk(int64_t chunk) {
+  auto it = staticChunks_.find(chunk);
+  assert(it != staticChunks_.end() && "a static fixture releases the stretch it took");
+  if (--it->second.records > 0) return;
+  world_.DestroyBody(it->second.body);
+  staticChunks_.erase(it);
+}
+
 void PhysicsBodies::RemoveBody(BodyRecord* body) {
   assert(body->colliders.empty() && "a body leaves after its colliders");
-  world_.DestroyBody(body->body);
+  if (!body->isStatic()) world_.DestroyBody(body->body);
   BodyRecord* last = bodies_.back();
   bodies_[body->listIndex] = last;
   last->listIndex = body->listIndex;
@@ -310,7 +337,8 @@ void PhysicsBodies::CreateFixture(ColliderRecord* record) {
   def.friction = record->friction;
   def.restitution = record->bounciness;
   def.userData.pointer = reinterpret_cast<uintptr_t>(record);
-  record->fixture = record->body->body->CreateFixture(&def);
+  b2Body* holder = record->body->isStatic() ? StaticChunkAt(shape.centre.x, record->staticChunk) : record->body->body;
+  record->fixture = holder->CreateFixture(&def);
 }
 
 void PhysicsBodies::ReshapeFixture(ColliderRecord* record) {
@@ -326,15 +354,16 @@ void PhysicsBodies::ReshapeFixture(ColliderRecord* record) {
     box->m_radius = SkinOf(*record);
   }
   // Setting the body where it is refreshes its fixtures in the broadphase.
-  b2Body* body = record->body->body;
+  b2Body* body = record->fixture->GetBody();
   body->SetTransform(body->GetPosition(), body->GetAngle());
 }
 
 void PhysicsBodies::DestroyFixture(ColliderRecord* record) {
   if (!record->fixture) return;
   RemoveTreeProxy(record);
-  record->body->body->DestroyFixture(record->fixture);
+  record->fixture->GetBody()->DestroyFixture(record->fixture);
   record->fixture = nullptr;
+  if (record->body->isStatic()) ReleaseStaticChunk(record->staticChunk);
 }
 
 void PhysicsBodies::UpdateMass(BodyRecord* record) {
@@ -386,6 +415,13 @@ ColliderShape PhysicsBodies::ShapeFor(const ColliderRecord& record) const {
   ColliderShape shape;
   shape.centre = p.translation + ToB2(centre);
   shape.angle = p.rotationDegrees * kRadiansPerDegree;
+  if (record.body->isStatic()) {
+    // On a shared body at the origin: the object's own pose goes into the shape.
+    const BodyRecord& body = *record.body;
+    Vector2 turned = Rotate({shape.centre.x, shape.centre.y}, body.syncedRotation);
+    shape.centre = ToB2(turned) + ToB2(body.syncedPosition);
+    shape.angle += body.syncedRotation * kRadiansPerDegree;
+  }
   if (record.circle) {
     float radius = static_cast<const CircleCollider2D*>(record.collider)->radius();
     float scale = std::max(std::fabs(p.scale.x), std::fabs(p.scale.y));
@@ -443,6 +479,14 @@ void PhysicsBodies::SyncBody(BodyRecord* body, std::vector<ColliderRecord*>& rep
 }
 
 void PhysicsBodies::MoveBodyTo(BodyRecord* body, Vector2 position, float rotation) {
+  if (body->isStatic()) {
+    // Its shapes carry its pose: the sync reshapes them in place.
+    body->syncedPosition = position;
+    body->syncedRotation = rotation;
+    body->simPosition = ToB2(position);
+    body->simAngle = rotation * kRadiansPerDegree;
+    return;
+  }
   b2Body* b = body->body;
   b->SetTransform(ToB2(position), rotation * kRadiansPerDegree);
   if (!body->isStatic()) b->SetAwake(true);
@@ -512,7 +556,7 @@ void PhysicsBodies::UpdateTreeProxy(ColliderRecord* record) {
   // at every step: along the velocity, or for an object moved by code, along its last
   // move when that was a step's walk rather than a jump to another place.
   b2Vec2 centre = box.GetCenter();
-  b2Vec2 stride = Clock::kFixedDeltaTime * record->body->body->GetLinearVelocity();
+  b2Vec2 stride = Clock::kFixedDeltaTime * record->fixture->GetBody()->GetLinearVelocity();
   if (stride == b2Vec2_zero) {
     b2Vec2 moved = centre - record->treeCentre;
     if (moved.LengthSquared() <= kMaxWalkPerSync * kMaxWalkPerSync) stride = moved;

@@ -68,6 +68,10 @@ class PhysicsBodies {
 
  private:
   BodyRecord* StaticBodyFor(GameObject* object);
+  // The Box2D body that holds the fixtures of static colliders in the stretch of the
+  // level around `x`, made when missing; and its release by a fixture.
+  b2Body* StaticChunkAt(float x, int64_t& chunk);
+  void ReleaseStaticChunk(int64_t chunk);
   BodyRecord* MakeBody(GameObject* object, Rigidbody2D* rigidbody);
   void Attach(ColliderRecord* record, BodyRecord* body);
   void Detach(ColliderRecord* record);
@@ -91,6 +95,15 @@ class PhysicsBodies {
   std::unordered_map<const Collider2D*, std::unique_ptr<ColliderRecord>> colliders_;
   std::unordered_map<const Rigidbody2D*, std::unique_ptr<BodyRecord>> rigidBodies_;
   std::unordered_map<const GameObject*, std::unique_ptr<BodyRecord>> staticBodies_;
+  // Static objects keep no Box2D body of their own: their fixtures lie, in world
+  // coordinates, on one static body at the origin for each stretch of the level (by where
+  // the fixture was made), since Box2D walks every one of its bodies several times a
+  // step. The count is of the fixtures on each.
+  struct StaticChunk {
+    b2Body* body = nullptr;
+    int records = 0;
+  };
+  std::unordered_map<int64_t, StaticChunk> staticChunks_;
   std::unordered_map<const GameObject*, BodyRecord*> rigidBodyOfObject_;
   // The bodies an object's transform places: one entry for each collider record on it
   // (its body) and for each body of a Rigidbody2D on it.

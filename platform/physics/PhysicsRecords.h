@@ -44,6 +44,9 @@ struct ColliderRecord {
   bool circle = false;
   BodyRecord* body = nullptr;
   b2Fixture* fixture = nullptr;
+  // On a static object, the stretch of the level whose shared body holds the fixture
+  // (PhysicsBodies); its shape is then in world coordinates.
+  int64_t staticChunk = 0;
   // The collider's object and its ancestors up to the root when it was placed, to
   // notice a change of parent.
   std::vector<const GameObject*> ancestry;
@@ -63,7 +66,7 @@ struct ColliderRecord {
 };
 
 struct BodyRecord {
-  b2Body* body = nullptr;
+  b2Body* body = nullptr;  // none for a static object: its fixtures lie on shared bodies
   GameObject* object = nullptr;       // the Rigidbody2D's object, or the static collider's
   Rigidbody2D* rigidbody = nullptr;   // null for a static body
   std::vector<ColliderRecord*> colliders;
@@ -82,7 +85,7 @@ struct BodyRecord {
   bool syncQueued = false;  // collected for the sync under way
 
   bool isStatic() const { return rigidbody == nullptr; }
-  bool isDynamic() const { return body->GetType() == b2_dynamicBody; }
+  bool isDynamic() const { return body && body->GetType() == b2_dynamicBody; }
 };
 
 // Two colliders, at least one a trigger, whose overlap is being followed.

@@ -35,6 +35,7 @@ class PhysicsScene {
   void LayerChanged(GameObject* object);
 
   int bodyCount() const { return static_cast<int>(bodies_.bodies().size()); }
+  int simulatedBodyCount() const { return world_.GetBodyCount(); }
   int triggerPairCount() const { return tracker_.pairCount(); }
   long bodySyncs() const { return bodies_.bodySyncs(); }
 

@@ -22,6 +22,7 @@ Collider2D* PhysicsWorld::OverlapCircle(Vector2 centre, float radius, LayerMask 
 }
 
 int PhysicsWorld::bodyCount() const { return scene_->bodyCount(); }
+int PhysicsWorld::simulatedBodyCount() const { return scene_->simulatedBodyCount(); }
 int PhysicsWorld::triggerPairCount() const { return scene_->triggerPairCount(); }
 long PhysicsWorld::bodySyncs() const { return scene_->bodySyncs(); }
 

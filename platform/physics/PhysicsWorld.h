@@ -40,6 +40,9 @@ class PhysicsWorld : public WorldSystem {
   // Counts for tests and diagnostics: bodies in the simulation (static ones included),
   // and trigger pairs currently overlapping.
   int bodyCount() const;
+  // Bodies Box2D itself steps over: one for each Rigidbody2D, and one shared by the
+  // static colliders of each stretch of the level.
+  int simulatedBodyCount() const;
   int triggerPairCount() const;
   // How many times a body was brought to its moved object so far: a step or query syncs
   // only the bodies at or below objects moved by code since the last one.

@@ -198,6 +198,37 @@ TEST_F(PhysicsTest, ABodyCarriedByAMovingParentBodyIsWhereItsObjectIsAtTheNextQu
   EXPECT_NEAR(hit.point.x, carried - 0.5f, 1e-4f);
 }
 
+TEST_F(PhysicsTest, StaticCollidersShareAFewBox2DBodiesAndAreFoundWhereTheirObjectsAre) {
+  std::vector<lp::GameObject*> row;
+  for (int i = 0; i < 40; ++i) row.push_back(Box("Block" + std::to_string(i), {2.f * i, 0.f}));
+  EXPECT_EQ(physics().bodyCount(), 40);
+  EXPECT_LE(physics().simulatedBodyCount(), 3) << "the row spans 80 units: one shared body per stretch";
+  EXPECT_NEAR(lp::Physics2D::Raycast({60.f, 5.f}, {0.f, -1.f}, 10.f).distance, 4.5f, 1e-5f);
+
+  // A turned object with its box off its centre, turned again by code.
+  lp::GameObject* turned = Object("Turned", {5.f, 10.f});
+  turned->transform()->SetLocalRotation(90.f);
+  auto* box = AddBox(turned, {1.f, 0.5f});
+  box->SetOffset({2.f, 0.f});  // turned: 2 above the object
+  lp::RaycastHit2D hit = lp::Physics2D::Raycast({5.f, 20.f}, {0.f, -1.f}, 20.f);
+  EXPECT_EQ(NameOf(hit), "Turned");
+  EXPECT_NEAR(hit.distance, 20.f - 12.f - 0.5f, 1e-5f);
+  turned->transform()->SetLocalRotation(180.f);  // now 2 to the left, lying flat
+  hit = lp::Physics2D::Raycast({3.f, 20.f}, {0.f, -1.f}, 20.f);
+  EXPECT_EQ(NameOf(hit), "Turned");
+  EXPECT_NEAR(hit.distance, 20.f - 10.f - 0.25f, 1e-5f);
+
+  row[3]->transform()->SetPosition({500.f, 0.f});  // far beyond its stretch
+  EXPECT_EQ(NameOf(lp::Physics2D::Raycast({500.f, 5.f}, {0.f, -1.f}, 10.f)), "Block3");
+  EXPECT_FALSE(lp::Physics2D::Raycast({6.f, 5.f}, {0.f, -1.f}, 10.f));
+
+  for (lp::GameObject* g : row) world.Destroy(g);
+  world.Destroy(turned);
+  Steps();
+  EXPECT_EQ(physics().bodyCount(), 0);
+  EXPECT_EQ(physics().simulatedBodyCount(), 0) << "a stretch without static colliders lets its body go";
+}
+
 TEST_F(PhysicsTest, BoundsFollowSizeOffsetScaleAndParents) {
   lp::GameObject* parent = Object("Parent", {10.f, 1.f});
   parent->transform()->SetLocalScale({2.f, 2.f, 1.f});

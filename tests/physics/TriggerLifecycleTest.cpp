@@ -1,6 +1,8 @@
 // How trigger contacts begin, go on and end as objects move, switch off and change.
 #include "PhysicsFixture.h"
 
+#include <algorithm>
+
 namespace physics_test {
 namespace {
 
@@ -251,6 +253,27 @@ TEST_F(PhysicsTest, ASleepingBodyStillNoticesTriggersMovedOrSwitchedOnOverIt) {
   Lines seen = TakeLog();
   EXPECT_NE(std::find(seen.begin(), seen.end(), "Crate enter Area"), seen.end());
   EXPECT_NE(std::find(seen.begin(), seen.end(), "Crate enter Kill"), seen.end());
+}
+
+TEST_F(PhysicsTest, StaticCollidersMovedByCodeKeepTheirContactsGoing) {
+  lp::GameObject* ground = Object("Ground", {0.f, -0.5f});
+  AddBox(ground, {20.f, 1.f});
+  lp::GameObject* crate = Box("Crate", {0.f, 0.5f}, BodyKind::Dynamic);
+  crate->GetComponent<lp::Rigidbody2D>()->SetGravityScale(1.f);
+  lp::GameObject* zone = Object("Zone", {0.f, 0.5f});
+  AddBox(zone, {3.f, 3.f}, true);
+  Steps(30);
+  Lines settled = TakeLog();
+  ASSERT_NE(std::find(settled.begin(), settled.end(), "Crate collision Ground"), settled.end());
+  ASSERT_NE(std::find(settled.begin(), settled.end(), "Crate enter Zone"), settled.end());
+
+  // The ground knocked up under the crate, the zone slid along: the same contacts go on.
+  ground->transform()->Translate({0.f, 0.05f, 0.f});
+  zone->transform()->Translate({0.5f, 0.f, 0.f});
+  Steps(3);
+  for (const std::string& line : TakeLog())
+    EXPECT_NE(line.find(" stay "), std::string::npos) << line;
+  EXPECT_GT(crate->transform()->position().y, 0.5f) << "the crate was lifted with the ground";
 }
 
 TEST_F(PhysicsTest, ARigidbodyAddedOrSwitchedOffTakesItsCollidersAlong) {
