@@ -489,7 +489,7 @@ void PhysicsBodies::MoveBodyTo(BodyRecord* body, Vector2 position, float rotatio
   }
   b2Body* b = body->body;
   b->SetTransform(ToB2(position), rotation * kRadiansPerDegree);
-  if (!body->isStatic()) b->SetAwake(true);
+  b->SetAwake(true);
   body->syncedPosition = position;
   body->syncedRotation = rotation;
   body->simPosition = b->GetPosition();
